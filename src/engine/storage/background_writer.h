@@ -1,0 +1,39 @@
+// Runs writes on a thread of its own, so that no frame waits for the disk.
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace ringlight {
+
+/// Only the newest write matters: one that is superseded while it waits is skipped. A write that throws is reported on
+/// standard error and tried again until it, or a newer one, succeeds.
+class BackgroundWriter {
+public:
+    using Write = std::function<void()>;
+
+    BackgroundWriter();
+    /// Gives what is still waiting one last try.
+    ~BackgroundWriter();
+
+    void post(Write write);
+    /// Writes now and waits for the outcome; true when nothing is left unwritten.
+    bool flush();
+
+private:
+    void run();
+    bool attempt(const Write& write);
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    Write pending_;
+    bool writing_ = false;
+    bool hurried_ = false;
+    bool stopping_ = false;
+    bool failing_ = false;
+    std::thread thread_;
+};
+
+}  // namespace ringlight

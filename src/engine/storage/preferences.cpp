@@ -1,0 +1,92 @@
+#include "engine/storage/preferences.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "engine/storage/background_writer.h"
+
+namespace ringlight {
+
+Preferences& Preferences::instance() {
+    static Preferences preferences;
+    return preferences;
+}
+
+Preferences::Preferences() = default;
+Preferences::~Preferences() = default;
+
+void Preferences::open(const std::filesystem::path& folder, WriteObserver onWriteStep) {
+    close();
+    auto file = std::make_unique<PreferenceFile>(folder, std::move(onWriteStep));
+    PreferenceFile::Contents contents = file->load();
+    file_ = std::move(file);
+    writer_ = std::make_unique<BackgroundWriter>();
+    folder_ = folder;
+    values_ = std::move(contents.values);
+    changed_ = contents.recovered;
+    for (const std::string& key : contents.rejected) reportDamage(key);
+}
+
+void Preferences::close() {
+    writer_.reset();
+    file_.reset();
+    folder_.clear();
+    values_.clear();
+    reported_.clear();
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view fallback) {
+    if (const auto entry = values_.find(key); entry != values_.end()) {
+        if (const auto* text = std::get_if<std::string>(&entry->second)) return *text;
+        reportDamage(key);
+    }
+    return std::string(fallback);
+}
+
+int Preferences::getInt(std::string_view key, int fallback) {
+    if (const auto entry = values_.find(key); entry != values_.end()) {
+        const auto* whole = std::get_if<std::int64_t>(&entry->second);
+        if (whole && std::in_range<int>(*whole)) return static_cast<int>(*whole);
+        reportDamage(key);
+    }
+    return fallback;
+}
+
+float Preferences::getFloat(std::string_view key, float fallback) {
+    if (const auto entry = values_.find(key); entry != values_.end()) {
+        if (const auto* real = std::get_if<double>(&entry->second)) return static_cast<float>(*real);
+        if (const auto* whole = std::get_if<std::int64_t>(&entry->second)) return static_cast<float>(*whole);
+        reportDamage(key);
+    }
+    return fallback;
+}
+
+void Preferences::set(std::string_view key, PreferenceValue value) {
+    const auto entry = values_.find(key);
+    if (entry != values_.end() && entry->second == value) return;
+    values_.insert_or_assign(std::string(key), std::move(value));
+    changed_ = true;
+}
+
+void Preferences::remove(std::string_view key) {
+    if (values_.erase(std::string(key)) > 0) changed_ = true;
+}
+
+void Preferences::reportDamage(std::string_view key) {
+    if (!reported_.emplace(key).second) return;
+    std::fputs(fmt::format("The saved value \"{}\" is damaged and has been replaced.\n", key).c_str(), stderr);
+    if (file_) file_->keepDamagedCopy();
+}
+
+void Preferences::endFrame() {
+    if (!std::exchange(changed_, false) || !writer_) return;
+    writer_->post([file = file_.get(), snapshot = values_] { file->write(snapshot); });
+}
+
+bool Preferences::flush() {
+    endFrame();
+    return !writer_ || writer_->flush();
+}
+
+}  // namespace ringlight

@@ -1,0 +1,60 @@
+// The key/value store behind the save and the settings.
+#pragma once
+
+#include <memory>
+#include <set>
+
+#include "engine/storage/preference_file.h"
+
+namespace ringlight {
+
+class BackgroundWriter;
+
+/// Lives in memory alone until it is opened. Game code only gets and sets: each change reaches the disk within a
+/// second, and always together with the rest of its frame's changes. For the main thread only.
+class Preferences {
+public:
+    static Preferences& instance();
+
+    Preferences();
+    ~Preferences();
+
+    /// Takes the folder and loads what it holds. Throws std::runtime_error, with a line fit to show the player, when
+    /// the folder cannot be written or another copy of the game has it.
+    void open(const std::filesystem::path& folder, WriteObserver onWriteStep = {});
+    /// Writes the last finished frame, lets go of the folder and forgets every value.
+    void close();
+    /// Empty until opened.
+    const std::filesystem::path& folder() const { return folder_; }
+
+    bool has(std::string_view key) const { return values_.contains(key); }
+    /// A value of the wrong kind is reported and reads as the fallback.
+    std::string getString(std::string_view key, std::string_view fallback = {});
+    int getInt(std::string_view key, int fallback = 0);
+    float getFloat(std::string_view key, float fallback = 0);
+
+    void setString(std::string_view key, std::string value) { set(key, std::move(value)); }
+    void setInt(std::string_view key, int value) { set(key, std::int64_t{value}); }
+    void setFloat(std::string_view key, float value) { set(key, double{value}); }
+    void remove(std::string_view key);
+
+    /// For a reader that cannot use what is stored under `key`: says so, once, and keeps a copy of the damaged file.
+    void reportDamage(std::string_view key);
+
+    /// Hands this frame's changes to the writer.
+    void endFrame();
+    /// Ends the frame and waits for the disk: between frames, on focus loss and exit. False when the write failed.
+    bool flush();
+
+private:
+    void set(std::string_view key, PreferenceValue value);
+
+    PreferenceValues values_;
+    bool changed_ = false;
+    std::set<std::string, std::less<>> reported_;
+    std::filesystem::path folder_;
+    std::unique_ptr<PreferenceFile> file_;
+    std::unique_ptr<BackgroundWriter> writer_;  // After file_, which it writes to until it is gone.
+};
+
+}  // namespace ringlight

@@ -1,0 +1,23 @@
+// Finds things by name in all mounted bundles. Case is ignored, and the bundle mounted first wins.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/bundle.h"
+#include "engine/graphics/atlas.h"
+
+namespace ringlight::Assets {
+
+/// Reads the bundle's atlas indexes and keeps it for the whole run. If that throws, nothing has been mounted.
+void mount(std::shared_ptr<Bundle> bundle);
+
+const Sprite* findSprite(std::string_view name);
+const Atlas* findAtlas(std::string_view name);
+
+/// An entry by its whole name, such as "room.json".
+std::optional<std::string> read(std::string_view entry);
+
+}  // namespace ringlight::Assets

@@ -1,0 +1,82 @@
+// Keeps what is being drawn in textures. Small pictures and glyphs share pages, whatever sheet they come from, so
+// that a whole screen makes a handful of draw calls; a large picture has a texture of its own.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/graphics/bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace ringlight {
+
+/// Where a picture lies in a texture. An empty picture has no texture.
+struct TextureRegion {
+    SDL_Texture* texture = nullptr;
+    /// The texture coordinates of the picture's bottom left and top right corners.
+    Vec2 from{0};
+    Vec2 to{0};
+    bool shared = true;
+};
+
+/// Names a picture by what it is made from and which of that thing's forms it is.
+struct TextureKey {
+    const void* source = nullptr;
+    std::uint64_t variant = 0;
+
+    bool operator==(const TextureKey&) const = default;
+};
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    /// Drops what has long been unused. Regions handed out before are no longer valid.
+    void beginFrame();
+
+    /// Calls `make` for the pixels if they are not in a texture yet.
+    TextureRegion get(const TextureKey& key, const std::function<Bitmap()>& make);
+
+    std::size_t textureCount() const { return pages_.size() + large_.size(); }
+
+private:
+    using Texture = std::shared_ptr<SDL_Texture>;
+
+    struct KeyHash {
+        std::size_t operator()(const TextureKey& key) const {
+            return std::hash<const void*>{}(key.source) * 31 + key.variant;
+        }
+    };
+    /// A row of a page that is filled from the left.
+    struct Shelf {
+        int top;
+        int height;
+        int used;
+    };
+    struct Large {
+        Texture texture;
+        std::int64_t lastFrame;
+    };
+
+    Texture createTexture(int width, int height) const;
+    TextureRegion addShared(const Bitmap& bitmap);
+    Shelf& shelfFor(int width, int height);
+
+    SDL_Renderer* renderer_;
+    std::vector<Texture> pages_;
+    /// Those of the last page.
+    std::vector<Shelf> shelves_;
+    std::unordered_map<TextureKey, TextureRegion, KeyHash> shared_;
+    std::unordered_map<TextureKey, Large, KeyHash> large_;
+    std::int64_t frame_ = 0;
+    std::int64_t lastSweep_ = 0;
+    std::size_t pagesNeeded_ = 1;
+};
+
+}  // namespace ringlight

@@ -9,7 +9,7 @@ void packAll(Job& job, const Path& assets) {
     packBuiltin(job);
     packArt(job);
     packFigures(job);
-    // packTemplates(job);
+    packTemplates(job);
     packTexts(job);
 
     const Path bundles = assets / "Android";

@@ -11,7 +11,7 @@ constexpr std::string_view kFontLicence = "/usr/share/doc/fonts-quicksand/copyri
 void packBuiltin(Job& job) {
     const Path folder = job.content / "builtin";
     addSheets(job, folder, job.builtin);
-    // addTemplates(folder, job.builtin);
+    addTemplates(folder, job.builtin);
     addJson(folder, job.builtin);
     job.builtin.add("font.ttf", readFile(kFont), kFont);
     job.builtin.add("font_licence.txt", readFile(kFontLicence), kFontLicence);

@@ -1,0 +1,41 @@
+#include "framework/data/timer.h"
+
+namespace ringlight {
+
+void TimerManager::onUpdate(float dt) {
+    // By position, since a timer's callback may build another timer.
+    for (std::size_t i = 0; i < timers.size(); ++i) timers[i]->onUpdate(dt);
+}
+
+TimerF::TimerF(int id) : FunData(id) {
+    TimerManager::instance.add(*this);
+}
+
+TimerF::~TimerF() {
+    TimerManager::instance.remove(*this);
+}
+
+void TimerF::startCD(int seconds) {
+    startDate.setValue(WallClock::now());
+    intervalData.setValue(static_cast<float>(seconds));
+    setRemaining(seconds);
+}
+
+void TimerF::onUpdate(float dt) {
+    setRemaining(remaining_ - dt);
+    if (remaining_ <= 0 && onEndCallback) onEndCallback();
+}
+
+void TimerF::load() {
+    FunData::load();
+    const std::chrono::duration<double> elapsed = WallClock::now() - startDate.value();
+    const bool started = intervalData.value() > 0;
+    setRemaining(started ? intervalData.value() - elapsed.count() : secondsRemainingData.value());
+}
+
+void TimerF::setRemaining(double seconds) {
+    remaining_ = seconds;
+    secondsRemainingData.setValue(static_cast<float>(seconds));
+}
+
+}  // namespace ringlight

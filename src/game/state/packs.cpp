@@ -1,0 +1,39 @@
+#include "game/state/packs.h"
+
+#include "engine/core/bus.h"
+#include "framework/util/amounts.h"
+#include "game/game_events.h"
+#include "game/state/game_data.h"
+#include "game/tables/json_data.h"
+// SVC #include "services/config.h"
+
+namespace ringlight {
+namespace {
+
+void grant(Currency::Type type, int amount) {
+    if (amount <= 0) return;
+    GameData::instance->currency.add(type, amount);
+    raise(EventCurrencyBlast{type, IapPack::buttonPos});
+}
+
+}  // namespace
+
+void IapPack::onPurchase() {
+    purchaseCount.setValue(Amount::sum(purchaseCount.value(), 1));
+    // SVC if (data->Ad) Config::SetRemoveAd();
+    grant(Currency::Type::Money, data->Money);
+    grant(Currency::Type::Diamond, data->Diamond);
+    GameData::instance->checkAdVisible();
+    saveAndCommit();
+}
+
+IapGroup::IapGroup(int id) : FunData(id) {
+    for (const IapData& record : JsonData::instance->iap) dataGroup.add<IapPack>(record);
+}
+
+bool IapGroup::isPurchased(IAP_ID pack) const {
+    const IapPack* found = getPack(pack);
+    return found && found->isPurchased();
+}
+
+}  // namespace ringlight

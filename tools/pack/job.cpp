@@ -8,6 +8,7 @@ namespace ringlight::pack {
 void packAll(Job& job, const Path& assets) {
     packBuiltin(job);
     packArt(job);
+    packWardrobe(job);
     packFigures(job);
     packTemplates(job);
     packTexts(job);

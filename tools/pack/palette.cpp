@@ -57,7 +57,7 @@ std::string paletteStyle(std::string_view palette) {
         if (role.ends_with("-stroke")) {
             style += fmt::format(".{}{{stroke:{}}}", role, hexOf(color));
         } else {
-            style += fmt::format(".{0}{{fill:{1}}}.{0}-stroke{{stroke:{1}}}", role, hexOf(color));
+            style += fmt::format(".{0}{{fill:{1};stop-color:{1}}}.{0}-stroke{{stroke:{1}}}", role, hexOf(color));
         }
     }
     return style;

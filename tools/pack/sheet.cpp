@@ -65,27 +65,17 @@ public:
         return {.name = symbol.attribute("id").value(),
                 .source = file,
                 .body = fmt::format("<style><![CDATA[{}]]></style><defs>{}</defs>{}", style,
-                                    definitionsFor(style + shapes), shapes),
+                                    definitionsFor(style + shapes, std::bind_front(&Sheet::define, this)), shapes),
                 .viewBox = {{x, y}, {x + width, y + height}},
                 .slice = sliceOf(symbol, {width, height}),
                 .scale = symbol.attribute("data-scale").as_float(root_.attribute("data-scale").as_float(1))};
     }
 
 private:
-    std::string definitionsFor(std::string_view text) const {
-        std::string definitions;
-        std::set<std::string> seen;
-        for (std::vector<std::string> wanted = referencesIn(text); !wanted.empty();) {
-            const std::string id = std::move(wanted.back());
-            wanted.pop_back();
-            if (!seen.insert(id).second) continue;
-            const auto element = elements_.find(id);
-            if (element == elements_.end()) throw std::invalid_argument(fmt::format("nothing has the id {}", id));
-            const std::string definition = toText(element->second);
-            std::ranges::move(referencesIn(definition), std::back_inserter(wanted));
-            definitions += definition;
-        }
-        return definitions;
+    std::string define(const std::string& id) const {
+        const auto element = elements_.find(id);
+        if (element == elements_.end()) throw std::invalid_argument(fmt::format("nothing has the id {}", id));
+        return toText(element->second);
     }
 
     pugi::xml_node root_;
@@ -94,6 +84,20 @@ private:
 };
 
 }  // namespace
+
+std::string definitionsFor(std::string_view text, const std::function<std::string(const std::string& id)>& define) {
+    std::string definitions;
+    std::set<std::string> seen;
+    for (std::vector<std::string> wanted = referencesIn(text); !wanted.empty();) {
+        const std::string id = std::move(wanted.back());
+        wanted.pop_back();
+        if (!seen.insert(id).second) continue;
+        const std::string definition = define(id);
+        std::ranges::move(referencesIn(definition), std::back_inserter(wanted));
+        definitions += definition;
+    }
+    return definitions;
+}
 
 std::string sharedStyle(const Path& content) {
     const Path file = content / "art" / "style.css";

@@ -5,6 +5,9 @@
 
 namespace ringlight::pack {
 
+/// The definitions of all that a piece of SVG refers to, directly or through them.
+std::string definitionsFor(std::string_view text, const std::function<std::string(const std::string& id)>& define);
+
 /// The style rules that apply to every sheet.
 std::string sharedStyle(const Path& content);
 

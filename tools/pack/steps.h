@@ -7,6 +7,7 @@ namespace ringlight::pack {
 
 void packBuiltin(Job& job);
 void packArt(Job& job);
+void packWardrobe(Job& job);
 void packFigures(Job& job);
 void packTemplates(Job& job);
 void packTexts(Job& job);

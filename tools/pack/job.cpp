@@ -12,6 +12,7 @@ void packAll(Job& job, const Path& assets) {
     packFigures(job);
     packTemplates(job);
     packTexts(job);
+    packSound(job);
 
     const Path bundles = assets / "Android";
     job.atlas.write(bundles / encBundleName("atlas"));

@@ -11,6 +11,7 @@ void packWardrobe(Job& job);
 void packFigures(Job& job);
 void packTemplates(Job& job);
 void packTexts(Job& job);
+void packSound(Job& job);
 
 /// What the steps above and the built-in bundle share: all sources of a kind below `folder` go into `bundle`.
 void addSheets(Job& job, const Path& folder, BundleWriter& bundle);

@@ -1,0 +1,52 @@
+#include "engine/audio/audio_clip.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/bundle_name.h"
+
+namespace ringlight {
+namespace {
+
+/// A page's capture pattern and version; its granule position counts the frames up to the page's end.
+constexpr std::string_view kPageMark{"OggS\0", 5};
+constexpr std::size_t kGranuleOffset = 6;
+constexpr std::string_view kVorbisMark = "\x01vorbis";
+constexpr std::size_t kRateOffset = 12;
+
+/// The little-endian number `offset` bytes past `mark`, or 0 when the file does not hold one there.
+template <class Number>
+Number numberAt(std::string_view bytes, std::size_t mark, std::size_t offset) {
+    if (mark == std::string_view::npos || mark + offset + sizeof(Number) > bytes.size()) return 0;
+    Number number = 0;
+    for (std::size_t i = sizeof(Number); i-- > 0;) {
+        number = number << 8 | static_cast<unsigned char>(bytes[mark + offset + i]);
+    }
+    return number;
+}
+
+float secondsIn(const std::string& name, std::string_view ogg) {
+    const auto rate = numberAt<std::uint32_t>(ogg, ogg.find(kVorbisMark), kRateOffset);
+    const auto frames = numberAt<std::uint64_t>(ogg, ogg.rfind(kPageMark), kGranuleOffset);
+    if (rate == 0 || frames == 0) throw std::runtime_error("the clip " + name + " is not an Ogg Vorbis file");
+    return static_cast<float>(static_cast<double>(frames) / rate);
+}
+
+}  // namespace
+
+const AudioClip* AudioClip::find(std::string_view name) {
+    static std::map<std::string, AudioClip> clips;
+    const std::string key = foldCase(name);
+    if (const auto known = clips.find(key); known != clips.end()) return &known->second;
+    std::optional<std::string> ogg = Assets::read(key + ".ogg");
+    if (!ogg) return nullptr;
+    return &clips.try_emplace(key, std::string(name), std::move(*ogg)).first->second;
+}
+
+AudioClip::AudioClip(std::string name, std::string ogg)
+    : name_(std::move(name)), ogg_(std::move(ogg)), length_(secondsIn(name_, ogg_)) {}
+
+}  // namespace ringlight

@@ -1,0 +1,14 @@
+// The game's real content, for tests that need some of it without starting the game.
+#pragma once
+
+#include "engine/assets/assets.h"
+#include "engine/assets/bundle_name.h"
+
+namespace ringlight {
+
+/// `name` is "atlas", "ui", "text" or "audio".
+inline void mountBundle(std::string_view name) {
+    Assets::mount(Bundle::open(std::filesystem::path(RINGLIGHT_ASSETS) / "Android" / encBundleName(name)));
+}
+
+}  // namespace ringlight

@@ -1,0 +1,44 @@
+// The outside programs that make sound, each run without a shell in a scratch folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pack/sound/samples.h"
+
+namespace ringlight::pack {
+
+using Arguments = std::vector<std::string>;
+
+/// One to a clip, so that clips can be made side by side. A program that fails throws std::runtime_error with what
+/// it printed. Results are mono unless said otherwise.
+class Studio {
+public:
+    Studio();
+    ~Studio();
+    Studio(const Studio&) = delete;
+    Studio& operator=(const Studio&) = delete;
+
+    /// Plays an ABC score on General MIDI instruments, in stereo, until the last note has died away.
+    Samples perform(const std::string& abc);
+    /// `arguments` are those of SoX's `synth`, and any effects after it.
+    Samples synthesize(const Arguments& arguments);
+    /// A woman's voice around `pitchHz`, with every sound `stretch` times as long as usual.
+    Samples speak(const std::string& text, float pitchHz, float stretch);
+    /// Applies SoX effects.
+    Samples filter(const Samples& samples, int channels, const Arguments& effects);
+    /// The bytes of an Ogg Vorbis file.
+    std::string encode(const Samples& samples, int channels);
+
+private:
+    std::string path(const char* file) const { return folder_ / file; }
+    std::string store(const Samples& samples);
+    Samples sox(const Arguments& input, const Arguments& effects);
+    /// Gives what the program printed.
+    std::string run(Arguments command);
+
+    std::filesystem::path folder_;
+};
+
+}  // namespace ringlight::pack

@@ -12,6 +12,7 @@ constexpr int kPageSide = 2048;
 constexpr std::size_t kMostSharedTexels = 400 * 400;
 constexpr int kLongestSharedSide = kPageSide / 2;
 constexpr int kShelfStep = 8;
+constexpr std::int64_t kSweepFrames = 120;
 constexpr std::int64_t kIdleFrames = 300;
 
 bool isLarge(const Bitmap& bitmap) {
@@ -35,39 +36,48 @@ void upload(SDL_Texture* texture, int x, int y, const Bitmap& bitmap) {
     SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(std::uint32_t)));
 }
 
-TextureRegion wholeOf(SDL_Texture* texture) {
-    return {texture, {0, 1}, {1, 0}, false};
-}
-
 }  // namespace
 
 void TextureCache::beginFrame() {
-    if (frame_ == lastSweep_ + 1) pagesNeeded_ = std::max<std::size_t>(pages_.size(), 1);
-    std::erase_if(large_, [this](const auto& entry) { return frame_ - entry.second.lastFrame > kIdleFrames; });
-
-    // Once the pages have overflowed they start afresh, and the next frame brings back only what is still on screen.
-    if (pages_.size() > pagesNeeded_ && frame_ - lastSweep_ > kIdleFrames) {
+    if (++frame_ % kSweepFrames != 0) return;
+    // The pages then start afresh, and this frame brings back only what is still on screen.
+    const bool afresh = pagesAreMostlyStale();
+    if (afresh) {
         pages_.resize(1);
         shelves_.clear();
-        shared_.clear();
-        lastSweep_ = frame_;
     }
-    ++frame_;
+    std::erase_if(entries_, [&](const auto& pair) {
+        return pair.second.own ? frame_ - pair.second.lastFrame > kIdleFrames : afresh;
+    });
+}
+
+/// Whether what has been drawn lately would fit, with room to spare, on fewer pages.
+bool TextureCache::pagesAreMostlyStale() const {
+    if (pages_.size() < 2) return false;
+    std::size_t liveTexels = 0;
+    for (const auto& [key, entry] : entries_) {
+        if (!entry.own && frame_ - entry.lastFrame <= kSweepFrames) liveTexels += entry.texels;
+    }
+    return liveTexels < (pages_.size() - 1) * kPageSide * kPageSide / 2;
+}
+
+std::size_t TextureCache::textureCount() const {
+    return pages_.size() + std::ranges::count_if(entries_, [](const auto& pair) { return pair.second.own != nullptr; });
 }
 
 TextureRegion TextureCache::get(const TextureKey& key, const std::function<Bitmap()>& make) {
-    if (const auto found = shared_.find(key); found != shared_.end()) return found->second;
-    if (const auto found = large_.find(key); found != large_.end()) {
-        found->second.lastFrame = frame_;
-        return wholeOf(found->second.texture.get());
-    }
+    auto found = entries_.find(key);
+    if (found == entries_.end()) found = entries_.emplace(key, add(make())).first;
+    found->second.lastFrame = frame_;
+    return found->second.region;
+}
 
-    const Bitmap bitmap = make();
-    if (!isLarge(bitmap)) return shared_[key] = bitmap.pixels.empty() ? TextureRegion{} : addShared(bitmap);
+TextureCache::Entry TextureCache::add(const Bitmap& bitmap) {
+    if (bitmap.pixels.empty()) return {};
+    if (!isLarge(bitmap)) return {.region = addShared(bitmap), .texels = bitmap.pixels.size()};
     const Texture texture = createTexture(bitmap.width, bitmap.height);
     upload(texture.get(), 0, 0, bitmap);
-    large_[key] = {texture, frame_};
-    return wholeOf(texture.get());
+    return {.region = {texture.get(), {0, 1}, {1, 0}, false}, .own = texture};
 }
 
 TextureCache::Texture TextureCache::createTexture(int width, int height) const {

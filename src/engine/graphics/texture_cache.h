@@ -43,7 +43,7 @@ public:
     /// Calls `make` for the pixels if they are not in a texture yet.
     TextureRegion get(const TextureKey& key, const std::function<Bitmap()>& make);
 
-    std::size_t textureCount() const { return pages_.size() + large_.size(); }
+    std::size_t textureCount() const;
 
 private:
     using Texture = std::shared_ptr<SDL_Texture>;
@@ -59,11 +59,16 @@ private:
         int height;
         int used;
     };
-    struct Large {
-        Texture texture;
-        std::int64_t lastFrame;
+    struct Entry {
+        TextureRegion region;
+        /// Set for a large picture.
+        Texture own;
+        std::size_t texels = 0;
+        std::int64_t lastFrame = 0;
     };
 
+    bool pagesAreMostlyStale() const;
+    Entry add(const Bitmap& bitmap);
     Texture createTexture(int width, int height) const;
     TextureRegion addShared(const Bitmap& bitmap);
     Shelf& shelfFor(int width, int height);
@@ -72,11 +77,8 @@ private:
     std::vector<Texture> pages_;
     /// Those of the last page.
     std::vector<Shelf> shelves_;
-    std::unordered_map<TextureKey, TextureRegion, KeyHash> shared_;
-    std::unordered_map<TextureKey, Large, KeyHash> large_;
+    std::unordered_map<TextureKey, Entry, KeyHash> entries_;
     std::int64_t frame_ = 0;
-    std::int64_t lastSweep_ = 0;
-    std::size_t pagesNeeded_ = 1;
 };
 
 }  // namespace ringlight

@@ -1,0 +1,76 @@
+#include <SDL.h>
+
+#include "engine/graphics/drawing_fixture.h"
+#include "engine/graphics/texture_cache.h"
+#include "engine/input/input.h"
+
+namespace ringlight {
+namespace {
+
+class WindowTest : public DrawingTest {
+protected:
+    bool send(SDL_Event event) {
+        SDL_PushEvent(&event);
+        const bool open = window->pollEvents();
+        Stage::step(0);
+        return open;
+    }
+};
+
+TEST_F(WindowTest, PassesOnThePointerTheBackKeyMinimisingAndQuitting) {
+    open({1000, 960});
+    send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}});
+    EXPECT_FALSE(Input::pointerPressed());
+    send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 635, .y = 240}});
+    EXPECT_TRUE(Input::pointerPressed());
+    EXPECT_EQ(Input::pointerPosition(), Vec2(270, 480));
+
+    send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    EXPECT_TRUE(Input::backPressed());
+    send({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
+    EXPECT_FALSE(Input::backPressed());
+
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+    EXPECT_TRUE(Stage::isInBackground());
+    EXPECT_TRUE(send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}}));
+    EXPECT_FALSE(Stage::isInBackground());
+    EXPECT_FALSE(send({.type = SDL_QUIT}));
+}
+
+TEST(WindowWithoutDisplay, SaysSoInsteadOfRunningUnseen) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+    setenv("XDG_RUNTIME_DIR", "/nonexistent", 1);
+    SDL_ClearHints();
+    EXPECT_THAT([] { Window window; }, failsSaying("no display"));
+}
+
+TEST(TextureCache, KeepsWhatIsOnScreenAndLetsGoOfTheRest) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(SDL_CreateRGBSurface(0, 1, 1, 32, 0, 0, 0, 0),
+                                                                       SDL_FreeSurface);
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(surface.get()),
+                                                                          SDL_DestroyRenderer);
+    TextureCache cache(renderer.get());
+    int made = 0;
+    const auto play = [&](int frames, std::uint64_t first, std::uint64_t count, int side) {
+        made = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            cache.beginFrame();
+            for (auto i = first; i < first + count; ++i)
+                cache.get({&made, i}, [&] { return ++made, Bitmap(side, side); });
+        }
+    };
+
+    play(1, 0, 3, 1000);
+    play(1, 100, 30, 390);
+    EXPECT_EQ(cache.textureCount(), 5);
+
+    play(1000, 100, 30, 390);
+    EXPECT_EQ(cache.textureCount(), 2);
+    EXPECT_EQ(made, 0) << "a screen that needs two pages is not loaded over and over";
+
+    play(1000, 200, 5, 390);
+    EXPECT_EQ(cache.textureCount(), 1);
+}
+
+}  // namespace
+}  // namespace ringlight

@@ -8,7 +8,7 @@ namespace ringlight::pack {
 namespace {
 
 /// Change it along with anything in sound/ that alters what is heard.
-constexpr std::string_view kCacheVersion = "sound 1";
+constexpr std::string_view kCacheVersion = "sound 2";
 
 struct ClipSource {
     std::string name;

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kSoundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 constexpr const char* kVorbisQuality = "3";
 /// How far the voice strays from its mean pitch, as a share of it: far, since these are exclamations.
-constexpr float kIntonation = 0.2f;
+constexpr float kIntonation = 0.28f;
 const Arguments kHeadroom = {"gain", "-12"};
 const std::string kRate = std::to_string(kSampleRate);
 

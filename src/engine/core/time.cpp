@@ -20,13 +20,15 @@ struct FrameClock {
 std::optional<WallClock::TimePoint> givenTime;
 std::chrono::duration<double> sinceGivenTime{0};
 
-WallClock::TimePoint deviceTime() {
-    using namespace std::chrono;
-    const auto utc = system_clock::now();
-    const std::time_t whole = system_clock::to_time_t(utc);
+WallClock::UtcPoint deviceTime() {
+    return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}
+
+std::chrono::seconds zoneOffset(WallClock::UtcPoint utc) {
+    const std::time_t whole = std::chrono::floor<std::chrono::seconds>(utc).time_since_epoch().count();
     std::tm local{};
     localtime_r(&whole, &local);
-    return WallClock::TimePoint{floor<milliseconds>(utc.time_since_epoch()) + seconds{local.tm_gmtoff}};
+    return std::chrono::seconds{local.tm_gmtoff};
 }
 
 }  // namespace
@@ -77,7 +79,8 @@ int Time::advance(float seconds, bool suspended) {
 }
 
 WallClock::TimePoint WallClock::now() {
-    return givenTime ? *givenTime + std::chrono::round<std::chrono::milliseconds>(sinceGivenTime) : deviceTime();
+    if (!givenTime) return toLocal(deviceTime());
+    return *givenTime + std::chrono::round<std::chrono::milliseconds>(sinceGivenTime);
 }
 
 void WallClock::set(TimePoint time) {
@@ -87,6 +90,20 @@ void WallClock::set(TimePoint time) {
 
 void WallClock::advance(double seconds) {
     sinceGivenTime += std::chrono::duration<double>(seconds);
+}
+
+WallClock::UtcPoint WallClock::utcNow() {
+    return givenTime ? toUtc(now()) : deviceTime();
+}
+
+WallClock::UtcPoint WallClock::toUtc(TimePoint local) {
+    // The offset belongs to the moment that is sought, so a first guess finds the right side of a change of clocks.
+    const UtcPoint sameDigits{local.time_since_epoch()};
+    return sameDigits - zoneOffset(sameDigits - zoneOffset(sameDigits));
+}
+
+WallClock::TimePoint WallClock::toLocal(UtcPoint utc) {
+    return TimePoint{utc.time_since_epoch() + zoneOffset(utc)};
 }
 
 }  // namespace ringlight

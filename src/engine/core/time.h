@@ -45,6 +45,14 @@ void set(TimePoint time);
 /// Moves a clock that has been `set`. The stage does so by each frame's length.
 void advance(double seconds);
 
+using UtcPoint = std::chrono::sys_time<std::chrono::milliseconds>;
+
+/// For spans of time that a change of time zone must not stretch.
+UtcPoint utcNow();
+/// By the device's time zone, as it stood or will stand at that moment.
+UtcPoint toUtc(TimePoint local);
+TimePoint toLocal(UtcPoint utc);
+
 }  // namespace WallClock
 
 }  // namespace ringlight

@@ -1,3 +1,5 @@
+#include "pack/drawing.h"
+#include "pack/levels.h"
 #include "pack/scratch_content.h"
 
 namespace ringlight {
@@ -48,6 +50,23 @@ TEST(Pack, PalettesColourASharedShapeThroughNestedDefinitions) {
     EXPECT_EQ(middleOf("green"), 0xFF00CC00);
     EXPECT_THAT(middleOf("derived"), testing::AllOf(testing::Gt(0xFF008000), testing::Lt(0xFF00C000)));
     EXPECT_EQ(middleOf("listed"), 0xFF123456);
+}
+
+TEST(Pack, EveryLevelKeepsFlatsAndGradientsExactAndEdgesClose) {
+    const pack::Drawing drawing{.body = R"svg(<linearGradient id="g"><stop stop-color="pink"/><stop offset="1"/>
+        </linearGradient><rect width="600" height="200" fill="url(#g)"/>
+        <circle cx="300" cy="400" r="170" fill="gold" stroke="purple" stroke-width="9"/>)svg",
+                                .viewBox = {{0, 0}, {600, 600}}};
+    Bitmap exact = pack::render(drawing, 600, 600);
+    const std::string packed = pack::packLevels(exact);
+    for (int level = 0; level < kDetailLevels; ++level, exact = halved(exact)) {
+        const Bitmap got = unpackLevel(packed, level).value();
+        ASSERT_EQ(got.pixels.size(), exact.pixels.size());
+        EXPECT_TRUE(std::equal(&exact.at(0, 0), &exact.at(0, exact.height / 4), &got.at(0, 0))) << level;
+        EXPECT_TRUE(std::ranges::equal(std::as_bytes(std::span(got.pixels)), std::as_bytes(std::span(exact.pixels)),
+                                       [](std::byte a, std::byte b) { return std::abs(int(a) - int(b)) < 16; }));
+    }
+    EXPECT_FALSE(unpackLevel(packed.substr(0, packed.size() - 1), 1));
 }
 
 TEST(Pack, JoinsFiguresAndKeepsBuiltInTemplatesApart) {

@@ -5,13 +5,14 @@
 
 #include "engine/assets/bundle_name.h"
 #include "engine/graphics/atlas.h"
+#include "pack/levels.h"
 #include "pack/parallel.h"
 
 namespace ringlight::pack {
 namespace {
 
 /// Change this with anything that changes how a drawing is packed.
-constexpr std::string_view kRecipe = "sprite 1";
+constexpr std::string_view kRecipe = "sprite 2";
 constexpr int kLongestSide = 8192;
 
 using Texels = glm::ivec2;

@@ -22,13 +22,16 @@ struct Bitmap {
     const std::uint32_t& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-/// The renderer has no mipmaps, so a picture is packed at full, half and quarter size.
+/// The renderer has no mipmaps, so a picture is drawn from its full, half or quarter size.
 inline constexpr int kDetailLevels = 3;
 /// Both sides of a picture must be multiples of this to halve evenly.
 inline constexpr int kDetailBlock = 1 << (kDetailLevels - 1);
 
-std::string packLevels(Bitmap full);
-/// Gives none if the bytes are damaged.
+Bitmap halved(const Bitmap& full);
+
+/// A packed picture is one or more of these in a row, each half the size of the one before.
+std::string packLevel(const Bitmap& bitmap);
+/// A level that is not stored is made from the last one that is. Gives none if the bytes are damaged.
 std::optional<Bitmap> unpackLevel(std::string_view packed, int level);
 
 }  // namespace ringlight

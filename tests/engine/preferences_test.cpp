@@ -1,0 +1,182 @@
+#include "engine/storage/preferences.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "support/temp_folder.h"
+
+namespace ringlight {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class PreferencesTest : public testing::Test {
+protected:
+    void store(const std::string& text) {
+        Preferences preferences;
+        preferences.open(folder.path());
+        change(preferences, text);
+        ASSERT_TRUE(preferences.flush());
+    }
+
+    /// Two keys, so that a save that is half of one state and half of another shows.
+    static void change(Preferences& preferences, const std::string& text) {
+        preferences.setString("g", text);
+        preferences.setString("twin", text);
+    }
+
+    std::string reload() {
+        Preferences preferences;
+        preferences.open(folder.path());
+        EXPECT_EQ(preferences.getString("twin"), preferences.getString("g"));
+        return preferences.getString("g");
+    }
+
+    bool reachesTheDisk(const std::string& text) {
+        for (int tries = 0; tries < 1000; ++tries) {
+            if (readFile(file).value_or("").find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    /// Stores "new" in a process that is killed after that many steps. False when the write had fewer.
+    bool isKilledAfter(int steps) {
+        const pid_t child = fork();
+        if (child == 0) {
+            Preferences preferences;
+            preferences.open(folder.path(), [&steps] {
+                if (--steps == 0) std::raise(SIGKILL);
+            });
+            change(preferences, "new");
+            preferences.flush();
+            std::_Exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status);
+    }
+
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "preferences.json";
+};
+
+/// While it lives, a write fails part of the way through, as on a disk that fills up.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit little{4096, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &little);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+TEST_F(PreferencesTest, EveryKindOfValueSurvivesARestart) {
+    Preferences preferences;
+    preferences.open(folder.path() / "not" / "yet");
+    preferences.setString("text", "Cửa hàng \"1\"\n");
+    preferences.setInt("whole", -7);
+    preferences.setFloat("real", 0.1f);
+    preferences.setInt("gone", 1);
+    preferences.remove("gone");
+    ASSERT_TRUE(preferences.flush());
+
+    preferences.open(folder.path() / "not" / "yet");
+    EXPECT_EQ(preferences.getString("text"), "Cửa hàng \"1\"\n");
+    EXPECT_EQ(preferences.getInt("whole"), -7);
+    EXPECT_EQ(preferences.getFloat("real"), 0.1f);
+    EXPECT_FALSE(preferences.has("gone"));
+    EXPECT_EQ(preferences.getInt("gone", 4), 4);
+}
+
+TEST_F(PreferencesTest, OnlyFinishedFramesReachTheDiskAndTheyNeedNoFlush) {
+    Preferences preferences;
+    preferences.open(folder.path());
+    change(preferences, "finished");
+    preferences.endFrame();
+    preferences.setString("g", "half a frame");
+    EXPECT_TRUE(reachesTheDisk("finished"));
+    preferences.close();
+    EXPECT_EQ(reload(), "finished");
+}
+
+TEST_F(PreferencesTest, ASaveKilledAtAnyStepReloadsAsTheWholeOldOrTheWholeNewState) {
+    std::vector<std::string> outcomes;
+    for (int steps = 1; store("old"), isKilledAfter(steps); ++steps) outcomes.push_back(reload());
+    EXPECT_THAT(outcomes, testing::ElementsAre("old", "old", "old", "new", "new", "new", "new", "new"));
+}
+
+TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileWholeAndTheWriteIsTriedAgain) {
+    store("old");
+    const auto before = readFile(file);
+    const std::string large(10'000, 'n');
+    Preferences preferences;
+    preferences.open(folder.path());
+    change(preferences, large);
+    {
+        testing::internal::CaptureStderr();
+        const FullDisk full;
+        EXPECT_FALSE(preferences.flush());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("preferences.json"));
+        EXPECT_EQ(readFile(file), before);
+    }
+    EXPECT_TRUE(reachesTheDisk(large));
+    preferences.close();
+    EXPECT_EQ(reload(), large);
+}
+
+TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheLastGoodOneUsed) {
+    store("good");
+    const std::vector<std::string> damage{"{\"g\": \"cut sh", "", "[1, 2]"};
+    for (const std::string& text : damage) {
+        std::ofstream(file) << text;
+        EXPECT_EQ(reload(), "good");
+    }
+    for (std::size_t i = 0; i < damage.size(); ++i) {
+        EXPECT_EQ(readFile(folder.path() / fmt::format("preferences.unreadable-{}.json", i + 1)), damage[i]);
+    }
+}
+
+TEST_F(PreferencesTest, AValueOfTheWrongKindReadsAsItsDefaultAndTheFileIsCopied) {
+    const std::string damaged = R"({"rate": "yes", "list": [1], "kept": 1, "kept": 2})";
+    std::ofstream(file) << damaged;
+    testing::internal::CaptureStderr();
+    Preferences preferences;
+    preferences.open(folder.path());
+    EXPECT_EQ(preferences.getInt("rate", 5), 5);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::AllOf(HasSubstr("\"rate\""), HasSubstr("\"list\"")));
+
+    testing::internal::CaptureStderr();
+    preferences.getInt("rate");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(preferences.getInt("kept"), 2);
+    EXPECT_EQ(readFile(folder.path() / "preferences.damaged-1.json"), damaged);
+}
+
+TEST_F(PreferencesTest, AFolderThatIsTakenOrCannotBeMadeIsRefused) {
+    Preferences first;
+    Preferences second;
+    first.open(folder.path());
+    EXPECT_THAT([&] { second.open(folder.path()); }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+
+    std::ofstream(folder.path() / "file") << "in the way";
+    EXPECT_THAT([&] { second.open(folder.path() / "file" / "data"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("file/data")));
+
+    first.close();
+    EXPECT_NO_THROW(second.open(folder.path()));
+}
+
+}  // namespace
+}  // namespace ringlight

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "support/game_state.h"
+
+namespace ringlight {
+namespace {
+
+constexpr int kHour = 3600;
+
+class DailyTest : public GameStateTest {
+protected:
+    DailyTest() { startFrom("k.4.21;1;"); }
+
+    static DailyRewardGroup& calendar() { return user().dailyRewardGroup; }
+    static DailyQuestGroup& quests() { return user().dailyQuestGroup; }
+    static MyQuest& slot() { return quests().getQuestByIndex(0); }
+    static void finishSlot() { data().increase(slot().data->QuestType, slot().handler.targetValue); }
+};
+
+TEST_F(DailyTest, TheDayChangesOnceAcrossARestartHoweverLongTheAbsence) {
+    calendar().claim();
+    user().todayOfferClaimed.setValue(true);
+    finishSlot();
+    quests().claim(slot());
+    data().increase(slot().data->QuestType, 1);
+
+    WallClock::advance(23 * kHour);
+    restart();
+    EXPECT_FALSE(calendar().claim());
+    EXPECT_EQ(slot().questIdx, 1);
+    EXPECT_EQ(slot().handler.progressText(), fmt::format("1/{}", slot().data->Target[1]));
+
+    WallClock::advance(100 * kHour);
+    restart();
+    EXPECT_TRUE(calendar().hasClaimableReward());
+    EXPECT_EQ(saved("k.0.9.0"), "1");
+    EXPECT_FALSE(user().todayOfferClaimed.value());
+    EXPECT_EQ(slot().handler.progressText(), fmt::format("0/{}", slot().data->Target[0]));
+    EXPECT_EQ(data().newDayCD.secondsRemaining(), 24 * kHour);
+}
+
+TEST_F(DailyTest, ASlotHeldWhileTheDayChangesDuringPlayPaysNothing) {
+    finishSlot();
+    MyQuest& yesterdays = slot();
+    TimerManager::instance.onUpdate(24 * kHour);
+    EXPECT_FALSE(quests().claim(yesterdays));
+    EXPECT_FALSE(quests().hasClaimableQuest());
+    EXPECT_EQ(wallet().sum(), 0);
+}
+
+TEST_F(DailyTest, TheCalendarWaitsForEachClaimAndComesRound) {
+    for (int day = 0; day < 8; ++day) {
+        EXPECT_TRUE(calendar().claim());
+        data().onNewDay();
+        data().onNewDay();
+    }
+    EXPECT_EQ(wallet().get(Money), 2000 + 5000 + 8000 + 2000);
+    EXPECT_EQ(wallet().get(Diamond), 5 + 10 + 15 + 30);
+}
+
+TEST_F(DailyTest, ASlotClimbsItsTiersTakesTheSpareQuestsAndThenStaysClaimed) {
+    EXPECT_FALSE(quests().claim(slot()));
+
+    std::vector<std::pair<int, int>> shown;
+    int diamonds = 0;
+    do {
+        shown.emplace_back(slot().data->Id, slot().questIdx);
+        diamonds += slot().data->DiamondReward.at(slot().questIdx);
+        finishSlot();
+    } while (quests().claim(slot()));
+    EXPECT_EQ(shown, (decltype(shown){{1, 0}, {1, 1}, {1, 2}, {7, 0}, {7, 1}, {8, 0}, {8, 1}, {9, 0}, {9, 1}}));
+
+    restart();
+    EXPECT_TRUE(slot().isClaimed());
+    EXPECT_FALSE(quests().claim(slot()));
+    EXPECT_EQ(wallet().get(Diamond), diamonds);
+}
+
+}  // namespace
+}  // namespace ringlight

@@ -14,8 +14,8 @@ using GameDataTest = GameStateTest;
 
 TEST_F(GameDataTest, AFirstLaunchStoresANewPlayer) {
     const std::pair<const char*, const char*> expected[] = {
-        {"k.0.0", "1"},     {"k.0.6", "1"},    {"k.1", "0,3000"}, {"k.0.13", "-1"},
-        {"k.5.2", "86400"}, {"k.0.10.0", "6"}, {"k.4.21", "0"},   {"k.0.10.1", "1,2,3,4,5,6"},
+        {"k.0.0", "1"},     {"k.0.6", "1"},    {"k.1", "0,3000"},  {"k.0.13", "-1"},
+        {"k.5.2", "86400"}, {"k.0.10.0", "6"}, {"k.4.21", "0"},    {"k.0.10.1", "1,2,3,4,5,6"},
         {"k.3.26.0", "0"},  {"k.4.7", ""},     {"k.6.0.1.0", "0"}, {"k.0.2.0.7.2", "0"},
     };
     for (const auto& [key, text] : expected) EXPECT_EQ(saved(key), text) << key;
@@ -63,8 +63,8 @@ TEST_F(GameDataTest, AStoredValueThatNamesNothingBecomesTheNearestThatDoes) {
               "k.0.0;12;k.0.6;9;k.0.9.0;9;k.0.10.1;1,99,3,-5,5,6;k.0.12;6,99,0;k.0.2.0.2.0;77;k.1;1,2,3;");
     data().save();
     const std::pair<const char*, const char*> expected[] = {
-        {"k.0.6", "5"},        {"k.0.9.0", "6"}, {"k.0.10.1", "1,9,3,2,5,6"}, {"k.0.12", "6,20,4"},
-        {"k.0.2.0.2.0", "29"}, {"k.0.0", "12"},  {"k.1", "1,2,3"},
+        {"k.0.6", "5"},  {"k.0.9.0", "6"}, {"k.0.10.1", "1,9,3,2,5,6"}, {"k.0.12", "6,20,4"}, {"k.0.2.0.2.0", "29"},
+        {"k.0.0", "12"}, {"k.1", "1,2,3"},
     };
     for (const auto& [key, text] : expected) EXPECT_EQ(saved(key), text) << key;
     EXPECT_EQ(user().currentRoom.data->Id, IDs::ROOM_5);

@@ -30,7 +30,8 @@ TEST_F(TablesTest, AMissingOrMalformedTableIsNamedWithItsRowAndField) {
     };
     for (const auto& [text, message] : cases) {
         const auto load = [&, &text = text] { loadWith("sub_rw.json", text); };
-        EXPECT_THAT(load, testing::ThrowsMessage<std::runtime_error>(HasSubstr(std::string("table \"sub_rw\": ") + message)));
+        EXPECT_THAT(load,
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(std::string("table \"sub_rw\": ") + message)));
     }
 }
 
@@ -89,7 +90,10 @@ TEST_F(TablesTest, TheRealTablesKeepTheRulesAndEachBreachIsFound) {
         {[](JsonData& t) { t.dressUpQuest[0].Id = 30; }, "Id 30"},
         {[](JsonData& t) { t.dailyTaskData[2].Id = 40; }, "row 3: Id must count up"},
         {[](JsonData& t) { t.dailyTaskData[0].TargetId = {7}; }, "TargetId"},
-        {[](JsonData& t) { t.dailyTaskData[0].MoneyReward = {0, 0, 0}; }, "MoneyReward"},
+        {[](JsonData& t) {
+             t.dailyTaskData[0].MoneyReward = {0, 0, 0};
+         },
+         "MoneyReward"},
         {[](JsonData& t) { t.subRw[1].SubCount = t.subRw[0].SubCount; }, "row 2: SubCount"},
         {[](JsonData& t) { t.subRw[0].RwItemArr = {-1}; }, "RwItem"},
     };

@@ -1,0 +1,25 @@
+#include "services/ads/config_ids_ads.h"
+
+#include "services/settings/build_settings.h"
+
+namespace ringlight {
+
+void ConfigIdsAds::load() {
+    const std::pair<const char*, std::string*> settings[] = {
+        {"mediationKey", &mediationKey},
+        {"RewardedAdUnitId", &RewardedAdUnitId},
+        {"InterstitialAdUnitId", &InterstitialAdUnitId},
+        {"BannerAdUnitId", &BannerAdUnitId},
+        {"MAX_AOA_AdUnitId", &MAX_AOA_AdUnitId},
+        {"MRecAdUnitId", &MRecAdUnitId},
+        {"_adUnitId", &_adUnitId},
+        {"_adInterID", &_adInterID},
+        {"_adRewardID", &_adRewardID},
+        {"ID_TIER_1", &ID_TIER_1},
+        {"ID_TIER_2", &ID_TIER_2},
+        {"ID_TIER_3", &ID_TIER_3},
+    };
+    for (const auto& [name, target] : settings) *target = BuildSettings::get(name);
+}
+
+}  // namespace ringlight

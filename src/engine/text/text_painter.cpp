@@ -10,10 +10,13 @@ constexpr int kRungsPerDoubling = 3;
 constexpr int kLowestRung = 12;
 constexpr int kHighestRung = 24;
 constexpr float kMostTexelsPerPixel = 2.1f;
+/// Large letters look sharp with less, and their outlines are slow to make.
+constexpr float kMostSpareTexels = 64;
 constexpr float kSpreadStepsPerTexel = 4;
 
 int rungFor(float pixelsPerEm) {
-    const float rung = std::log2(std::max(pixelsPerEm, 1.0f) * kMostTexelsPerPixel) * kRungsPerDoubling;
+    const float texels = std::min(pixelsPerEm * kMostTexelsPerPixel, pixelsPerEm + kMostSpareTexels);
+    const float rung = std::log2(std::max(texels, 1.0f)) * kRungsPerDoubling;
     return std::clamp(static_cast<int>(rung), kLowestRung, kHighestRung);
 }
 

@@ -34,29 +34,27 @@ Surface surfaceOver(Bitmap& bitmap, SDL_PixelFormatEnum format) {
             SDL_FreeSurface};
 }
 
-bool isDisplayless() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+bool isOffscreen() {
+    return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 }
 
 void startVideo(bool offscreen) {
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to choose, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Finding no display, SDL may fall back on a driver that shows nothing, and the game would run unseen.
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (started && (!isDisplayless() || SDL_GetHint(SDL_HINT_VIDEODRIVER))) return;
-    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("Cannot open a window: there is no display");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error("Cannot open a window: there is no display");
 }
 
 Vec2 sizeForDisplay() {
     SDL_Rect free{};
-    if (isDisplayless() || SDL_GetDisplayUsableBounds(0, &free) != 0) return kUsualSize;
+    if (isOffscreen() || SDL_GetDisplayUsableBounds(0, &free) != 0) return kUsualSize;
     const float scale = std::min(free.h * kDisplayShare / kDesignSize.y, free.w / kDesignSize.x);
     // Exactly half size shows pictures texel for pixel, which is worth a somewhat smaller window.
     return scale >= 0.5f && scale < 0.6f ? kUsualSize : glm::round(kDesignSize * scale);
@@ -77,7 +75,7 @@ std::shared_ptr<SDL_Window> createWindow(const WindowOptions& options) {
 
 /// SDL's own software renderer will not do: it can neither filter nor blend premultiplied colours.
 std::shared_ptr<SDL_Renderer> createRenderer(SDL_Window* window) {
-    const Uint32 pacing = isDisplayless() ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    const Uint32 pacing = isOffscreen() ? 0 : SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | pacing);
     if (!renderer) fail("Cannot draw with OpenGL");
     return {renderer, SDL_DestroyRenderer};

@@ -39,7 +39,6 @@ TEST_F(WindowTest, PassesOnThePointerTheBackKeyMinimisingAndQuitting) {
 
 TEST(WindowWithoutDisplay, SaysSoInsteadOfRunningUnseen) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
-    setenv("XDG_RUNTIME_DIR", "/nonexistent", 1);
     SDL_ClearHints();
     EXPECT_THAT([] { Window window; }, failsSaying("no display"));
 }

@@ -6,7 +6,7 @@
 #include "framework/util/amounts.h"
 #include "game/game_events.h"
 #include "game/state/game_data.h"
-// SVC #include "services/analytics.h"
+#include "services/analytics/firebase_tracking.h"
 
 namespace ringlight {
 namespace {
@@ -20,12 +20,12 @@ void GameData::listenForBoosts() {
     listener_.subscribe<EventActiveAutoTap>([this] {
         autoTapSecondsRemaining = kBoostSeconds;
         tutGroup.tutAutoTapClaimed.setValue(true);
-        // SVC FirebaseTracking::logEvent("use_auto_tap");
+        FirebaseTracking::logEvent("use_auto_tap");
     });
     listener_.subscribe<EventActiveX2Income>([this] {
         x2IncomeSecondsRemaining = kBoostSeconds;
         tutGroup.tutX2IncomeClaimed.setValue(true);
-        // SVC FirebaseTracking::logEvent("use_x2_income");
+        FirebaseTracking::logEvent("use_x2_income");
     });
 }
 
@@ -42,7 +42,7 @@ void GameData::joinPk() {
     tempPkMoneyReward = 0;
     pkSecondsRemaining += kPkSeconds;
     raise(EventJoinPk{});
-    // SVC FirebaseTracking::logEvent("dancing_accept", {{"level", std::to_string(userGroup.level())}});
+    FirebaseTracking::logEvent("dancing_accept", {{"level", std::to_string(userGroup.level())}});
 }
 
 bool GameData::tap() {

@@ -1,16 +1,16 @@
 #include "game/state/game_data.h"
 
 #include "engine/core/bus.h"
+#include "framework/ads/ad_func.h"
 #include "game/game_events.h"
-// SVC #include "framework/ads/ad_func.h"
-// SVC #include "services/ads_controller.h"
-// SVC #include "services/config.h"
+#include "services/ads/ads_controller.h"
+#include "services/settings/config.h"
 
 namespace ringlight {
 namespace {
 
 constexpr int kSecondsInADay = 24 * 60 * 60;
-[[maybe_unused]] constexpr int kFirstLevelWithInterstitials = 2;
+constexpr int kFirstLevelWithInterstitials = 2;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void GameData::load() {
     }
     if (newDayCD.secondsRemaining() <= 0) onNewDay();
     checkAdVisible();
-    // SVC Config::currLevel = userGroup.level();
+    Config::currLevel = userGroup.level();
 }
 
 void GameData::onNewDay() {
@@ -48,16 +48,16 @@ void GameData::onNewDay() {
 }
 
 void GameData::checkAdVisible() {
-    // SVC if (iapGroup.isPurchased(IAP_ID::il_remove_ad)) {
-    // SVC     AdFunc::setAdEnable(AdType::Interstitial, false);
-    // SVC     AdFunc::setAdEnable(AdType::Banner, false);
-    // SVC     if (AdsController::instance) AdsController::instance->HideBannerAd();
-    // SVC } else if (userGroup.level() < kFirstLevelWithInterstitials) {
-    // SVC     AdFunc::setAdEnable(AdType::Interstitial, false);
-    // SVC } else {
-    // SVC     AdFunc::setAdEnable(AdType::Interstitial, true);
-    // SVC     AdFunc::setAdEnable(AdType::Banner, true);
-    // SVC }
+    if (iapGroup.isPurchased(IAP_ID::il_remove_ad)) {
+        AdFunc::setAdEnable(AdType::Interstitial, false);
+        AdFunc::setAdEnable(AdType::Banner, false);
+        if (AdsController::instance) AdsController::instance->HideBannerAd();
+    } else if (userGroup.level() < kFirstLevelWithInterstitials) {
+        AdFunc::setAdEnable(AdType::Interstitial, false);
+    } else {
+        AdFunc::setAdEnable(AdType::Interstitial, true);
+        AdFunc::setAdEnable(AdType::Banner, true);
+    }
 }
 
 void GameData::increase(int questType, int amount, int targetId) {

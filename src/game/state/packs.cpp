@@ -5,7 +5,7 @@
 #include "game/game_events.h"
 #include "game/state/game_data.h"
 #include "game/tables/json_data.h"
-// SVC #include "services/config.h"
+#include "services/settings/config.h"
 
 namespace ringlight {
 namespace {
@@ -20,7 +20,7 @@ void grant(Currency::Type type, int amount) {
 
 void IapPack::onPurchase() {
     purchaseCount.setValue(Amount::sum(purchaseCount.value(), 1));
-    // SVC if (data->Ad) Config::SetRemoveAd();
+    if (data->Ad) Config::SetRemoveAd();
     grant(Currency::Type::Money, data->Money);
     grant(Currency::Type::Diamond, data->Diamond);
     GameData::instance->checkAdVisible();

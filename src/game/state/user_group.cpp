@@ -9,8 +9,9 @@
 #include "game/state/game_data.h"
 #include "game/state/side_quests.h"
 #include "game/tables/json_data.h"
-// SVC #include "services/config.h"
-// SVC #include "services/analytics.h"
+#include "services/analytics/firebase_manager.h"
+#include "services/analytics/firebase_tracking.h"
+#include "services/settings/config.h"
 
 namespace ringlight {
 namespace {
@@ -45,7 +46,7 @@ void UserGroup::mendRotation() {
 
 void UserGroup::setLevel(int newLevel) {
     levelData.setValue(newLevel);
-    // SVC Config::currLevel = newLevel;
+    Config::currLevel = newLevel;
 }
 
 bool UserGroup::isReachedMaxExp() const {
@@ -59,13 +60,13 @@ void UserGroup::levelUp() {
     totalMoneyThisLevel.setValue(0);
     totalSubThisLevel.setValue(GameData::instance->currency.get(Currency::Type::Sub));
     GameData::instance->staminaGroup.reset();
-    // SVC FirebaseManager::instance->LogLevelStart(level());
+    if (FirebaseManager::instance) FirebaseManager::instance->LogLevelStart(level());
 }
 
 void UserGroup::nextChapter() {
     const int left = chapter.value();
     chapter.setValue(std::min(left + 1, kLastChapter));
-    // SVC FirebaseTracking::logEvent(fmt::format("users_location_{}", left));
+    FirebaseTracking::logEvent(fmt::format("users_location_{}", left));
     save();
     currentRoom.setRoom(roomOfChapter(chapter.value()));
     raise(EventPlayGame{openingOf(chapter.value())});

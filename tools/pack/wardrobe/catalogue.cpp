@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <iterator>
-#include <set>
 #include <sstream>
 
 #include "pack/parallel.h"
@@ -32,9 +31,8 @@ const Vec2 kSetIconSize{180, 260};
 const Vec2 kThemePictureSize{220, 220};
 const Vec2 kAvatarSize{140, 140};
 
-/// The head is seen in close-ups.
-constexpr float kHeadScale = 2;
-const std::set<std::string> kHeadSlots{"hairBack", "makeup", "eyes", "mouth", "hairFront", "accessoryHead"};
+/// Texels a pixel where that is not 1. The head is seen in close-ups, the hair behind it only at their edges.
+const std::map<std::string, float> kSlotScales{{"hairBack", 1.5f}, {"makeup", 2}, {"eyes", 2}, {"mouth", 2}, {"hairFront", 2}, {"accessoryHead", 2}};
 constexpr std::string_view kIconOnlySlot = "prop";
 
 /// The palette and the motif are inherited from the enclosing elements.
@@ -126,7 +124,7 @@ private:
             std::ranges::replace(sprite, '/', '.');
             const std::string as = expression.empty() ? "" : fmt::format(R"( as="{}")", expression);
             skins_ += fmt::format(R"(<Part slot="{}"{} sprite="{}"/>)", slot, as, sprite);
-            const float scale = kHeadSlots.contains(slot) ? kHeadScale : 1;
+            const float scale = kSlotScales.contains(slot) ? kSlotScales.at(slot) : 1;
             pictures_.push_back({atlas, {.name = sprite, .source = file_, .body = std::move(svg), .scale = scale}});
         }
         skins_ += "</Skin>";

@@ -56,7 +56,7 @@ pugi::xml_node dress(pugi::xml_node path) {
     std::string layers;
     if (isCloth || hasClass(path, "printed"))
         layers += fmt::format(R"svg(<path fill="url(#print)" d="{}"/>)svg", outline);
-    if (hasClass(path, "dimmed")) layers += fmt::format(R"(<path fill="#5A2A55" opacity=".3" d="{}"/>)", outline);
+    if (hasClass(path, "dimmed")) layers += fmt::format(R"(<path fill="#8F2468" opacity=".27" d="{}"/>)", outline);
     if (isInked || hasClass(path, "shaded")) {
         layers +=
             fmt::format(R"svg(<clipPath id="{3}{0:x}"><path d="{1}"/></clipPath><g clip-path="url(#{3}{0:x})">)svg"

@@ -32,7 +32,8 @@ const Vec2 kThemePictureSize{220, 220};
 const Vec2 kAvatarSize{140, 140};
 
 /// Texels a pixel where that is not 1. The head is seen in close-ups, the hair behind it only at their edges.
-const std::map<std::string, float> kSlotScales{{"hairBack", 1.5f}, {"makeup", 2}, {"eyes", 2}, {"mouth", 2}, {"hairFront", 2}, {"accessoryHead", 2}};
+const std::map<std::string, float> kSlotScales{{"hairBack", 1.5f}, {"makeup", 2},    {"eyes", 2},
+                                               {"mouth", 2},       {"hairFront", 2}, {"accessoryHead", 2}};
 constexpr std::string_view kIconOnlySlot = "prop";
 
 /// The palette and the motif are inherited from the enclosing elements.

@@ -28,6 +28,11 @@ void Figure::onLoaded() {
         if (!data_->findSkin(name)) throw std::runtime_error(fmt::format("the figure has no skin \"{}\"", name));
     }
     setSkins(skins_);
+    for (const Skin* worn : {&data_->baseSkin, &std::as_const(skin_)}) {
+        for (const auto& [place, sprite] : worn->sprites) {
+            if (!Assets::findSprite(sprite)) throw std::runtime_error(fmt::format("there is no sprite \"{}\"", sprite));
+        }
+    }
     if (!animation_.empty()) setAnimation(0, animation_, loop_);
     // Two figures side by side should not blink as one.
     for (const char letter : node().name) blinkClock_ = std::fmod(blinkClock_ + float(letter), kBlinkRoundSeconds);
@@ -48,10 +53,12 @@ void Figure::setSkin(Skin skin) {
 
     const Rig& rig = data_->rig;
     looks_.clear();
-    for (const Slot& slot : rig.slots)
+    for (const Slot& slot : rig.slots) {
         looks_.push_back({std::vector<const Sprite*>(rig.pictures.size()), worn.tints[slot.tint]});
-    for (const auto& [place, sprite] : worn.sprites)
+    }
+    for (const auto& [place, sprite] : worn.sprites) {
         looks_[place.slot].sprites[place.picture] = Assets::findSprite(sprite);
+    }
 }
 
 TrackEntry Figure::entryFor(std::string_view name, bool loop) const {
@@ -139,23 +146,28 @@ const Sprite* Figure::spriteIn(std::string_view slot) {
     return slots.empty() ? nullptr : spriteIn(slots.front());
 }
 
-const Sprite* Figure::spriteIn(int slot) const {
-    return looks_[slot].sprites[int(pose_[data_->rig.channel(slot, SlotChannel::Picture)])];
-}
-
 void Figure::draw(Painter& painter, const DrawState& state) {
     if (!data_) return;
     refreshPose();
-    const Rig& rig = data_->rig;
-    const Affine toWorld = state.toWorld * Affine::of({}, 0, Vec2{rig.scale * state.pixel});
-    for (int i = 0; i < std::ssize(rig.slots); ++i) {
-        const Sprite* sprite = spriteIn(i);
-        const float alpha = std::min(pose_[rig.channel(i, SlotChannel::Alpha)], 1.0f);
-        if (!sprite || alpha <= 0) continue;
-        const Slot& slot = rig.slots[i];
-        painter.draw(*sprite, toWorld * skeleton_.transform(slot.bone) * Affine::of(slot.offset),
-                     state.tint * color * looks_[i].tint.withAlpha(alpha));
+    const Affine toWorld = state.toWorld * Affine::of({}, 0, Vec2{data_->rig.scale * state.pixel});
+    for (int slot = 0; slot < std::ssize(looks_); ++slot) drawSlot(painter, slot, toWorld, state.tint * color);
+}
+
+void Figure::drawSlot(Painter& painter, int index, const Affine& figureToWorld, Color tint) const {
+    const Sprite* sprite = spriteIn(index);
+    const float alpha = std::min(pose_[data_->rig.channel(index, SlotChannel::Alpha)], 1.0f);
+    if (!sprite || alpha <= 0) return;
+
+    const Slot& slot = data_->rig.slots[index];
+    const Affine toWorld = figureToWorld * skeleton_.transform(slot.bone) * Affine::of(slot.offset);
+    tint = tint * looks_[index].tint.withAlpha(alpha);
+    bool whole = true;
+    for (const Cut& cut : slot.cuts) {
+        if (pictureIn(cut.whileSlot) != cut.shows) continue;
+        painter.draw(*sprite, toWorld, sprite->bounds(), tint, Blend::Normal, cut.keep);
+        whole = false;
     }
+    if (whole) painter.draw(*sprite, toWorld, tint);
 }
 
 void BoneFollower::lateUpdate() {

@@ -65,7 +65,9 @@ private:
     Track& changeTrack(int track);
     void refreshPose();
     void blink();
-    const Sprite* spriteIn(int slot) const;
+    int pictureIn(int slot) const { return int(pose_[data_->rig.channel(slot, SlotChannel::Picture)]); }
+    const Sprite* spriteIn(int slot) const { return looks_[slot].sprites[pictureIn(slot)]; }
+    void drawSlot(Painter& painter, int slot, const Affine& figureToWorld, Color tint) const;
 
     std::string figure_;
     std::vector<std::string> skins_;

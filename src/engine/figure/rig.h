@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/geometry.h"
+#include "engine/graphics/polygon.h"
 
 namespace ringlight {
 
@@ -38,6 +38,13 @@ struct Bone {
     float sway = 0;
 };
 
+/// A piece of a slot's sprite that is drawn in place of the whole while another slot shows a certain picture.
+struct Cut {
+    int whileSlot = 0;
+    int shows = 0;
+    std::array<HalfPlane, 4> keep;
+};
+
 struct Slot {
     std::string name;
     int bone = 0;
@@ -46,6 +53,7 @@ struct Slot {
     int picture = 0;
     /// The skin's tint that colours it, if any.
     std::string tint;
+    std::vector<Cut> cuts;
 };
 
 struct Rig {

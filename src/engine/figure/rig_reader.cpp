@@ -40,6 +40,7 @@ public:
             const std::string_view tag = element.name();
             if (tag == "Bone") readBone(element, side);
             if (tag == "Slot") readSlot(element, side);
+            if (tag == "Cut") readCut(element);
             if (tag == "Blink") readBlink(element);
             if (tag == "Pair") {
                 allowChildren(element, {"Bone", "Slot"});
@@ -100,6 +101,18 @@ private:
             baseSkin_.sprites[{index, Rig::kPlainPicture}] = sprite.value();
     }
 
+    void readCut(pugi::xml_node element) {
+        allowAttributes(element, {"slot", "while", "shows", "keep"});
+        Cut cut{slotsOf(rig_, element, "while").front(), rig_.picture(required(element, "shows"))};
+        const auto corners = valueOf<std::vector<Vec2>>(element, "keep");
+        if (corners.size() != cut.keep.size()) fail(element, "keeps what lies within four corners");
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 side = corners[(i + 1) % corners.size()] - corners[i];
+            cut.keep[i] = {corners[i], {-side.y, side.x}};
+        }
+        for (const int slot : slotsOf(rig_, element, "slot")) rig_.slots[slot].cuts.push_back(cut);
+    }
+
     void readBlink(pugi::xml_node element) {
         allowAttributes(element, {"eyes", "lids"});
         rig_.blink = {slotsOf(rig_, element, "eyes").front(), rig_.picture("open"), rig_.picture("closed"), {}};
@@ -127,7 +140,7 @@ void readRig(pugi::xml_node root, FigureData& data) {
     const pugi::xml_node rig = root.child("Rig");
     if (!rig || rig.next_sibling("Rig")) fail(root, "a figure has one <Rig>");
     allowAttributes(rig, {"scale", "mix"});
-    allowChildren(rig, {"Bone", "Slot", "Pair", "Blink"});
+    allowChildren(rig, {"Bone", "Slot", "Pair", "Cut", "Blink"});
     data.rig.scale = valueOf<float>(rig, "scale", 1);
     data.rig.mixSeconds = valueOf<float>(rig, "mix");
     RigReader(data).read(rig, "");

@@ -60,7 +60,7 @@ pugi::xml_node dress(pugi::xml_node path) {
     if (isInked || hasClass(path, "shaded")) {
         layers +=
             fmt::format(R"svg(<clipPath id="{3}{0:x}"><path d="{1}"/></clipPath><g clip-path="url(#{3}{0:x})">)svg"
-                        R"svg(<path class="{2}" opacity=".7" fill-rule="evenodd" transform="translate(-13,-3)" )svg"
+                        R"svg(<path class="{2}" opacity=".7" fill-rule="evenodd" transform="translate(-13)" )svg"
                         R"svg(d="M-900-900H900V900H-900Z{1}"/></g>)svg",
                         std::hash<std::string>()(outline), outline, shade, kShadeClipPrefix);
     }

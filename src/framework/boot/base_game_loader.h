@@ -1,0 +1,41 @@
+// The boot loader: it creates the core object, loads the bundles and then hands over to the game's own wiring.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ringlight {
+
+/// Start-up cannot go on. The reason names what is missing or damaged.
+struct EventStartUpFailed {
+    std::string reason;
+};
+
+class BaseGameLoader : public Component {
+public:
+    bool isLoadingCompleted() const { return completed_; }
+    virtual std::string getNextSceneName() const { return "Game"; }
+
+protected:
+    virtual std::string getAtlasBundleName() const { return "atlas"; }
+    virtual std::vector<std::string> getPreloadBundleNames() const { return {"ui"}; }
+    virtual void updateLoadingProgress(const std::string& /*bundleName*/, float /*currentTaskProgress*/,
+                                       int /*loadedTaskCount*/, int /*totalTasks*/) {}
+    /// Runs once every bundle is in. If its first step throws, start-up fails with that message.
+    virtual Routine onLoadDone();
+
+private:
+    void start() override { startRoutine(boot()); }
+    Routine boot();
+    Routine loadBundles(std::vector<std::string> bundleNames);
+    Routine loadBundle(std::string bundleName);
+    void onBundleEnded(bool success);
+    void complete();
+
+    bool completed_ = false;
+    int loadedCount = 0;
+    int totalBundleCount = 0;
+};
+
+class IdleLoader : public BaseGameLoader {};
+
+}  // namespace ringlight

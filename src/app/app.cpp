@@ -1,0 +1,50 @@
+#include "app/app.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/assets.h"
+#include "engine/scene/stage.h"
+#include "engine/storage/preferences.h"
+#include "engine/templates/templates.h"
+#include "framework/assets/asset_manager.h"
+#include "framework/boot/base_game_loader.h"
+#include "framework/util/extends.h"
+
+namespace ringlight {
+
+App::App(const AppOptions& options) {
+    AssetManager::builtIn = Bundle::open(assetsFolder() / "builtin.zip");
+    Assets::mount(AssetManager::builtIn);
+    AssetBundleManager::defaultFolder =
+        options.bundleFolder.empty() ? assetsFolder() / ApplicationUtil::platformName : options.bundleFolder;
+    Preferences::instance().open(options.dataFolder);
+
+    subscribe<EventStartUpFailed>([this](const EventStartUpFailed& failure) {
+        fmt::print(stderr, "ringlight: {}\n", failure.reason);
+        startUpFailure_ = failure.reason;
+    });
+    Templates::instantiate("Splash", Stage::scene());
+}
+
+App::~App() {
+    Stage::shutDown();
+    Preferences::instance().flush();
+    Preferences::instance().close();
+}
+
+void App::step(float seconds) {
+    Stage::step(seconds);
+    Preferences::instance().endFrame();
+}
+
+void App::setFocused(bool focused) {
+    Stage::setFocused(focused);
+    if (!focused) Preferences::instance().flush();
+}
+
+void App::setInBackground(bool away) {
+    Stage::setInBackground(away);
+    if (away) Preferences::instance().flush();
+}
+
+}  // namespace ringlight

@@ -1,0 +1,62 @@
+#include "app/game_loader.h"
+
+#include "framework/audio/audio_manager.h"
+#include "framework/boot/game_core.h"
+#include "framework/controls/my_button.h"
+#include "framework/controls/text_components.h"
+#include "game/text/localization.h"
+
+namespace ringlight {
+namespace {
+
+/// The bar's share for the bundles; the wait for the first ads comes after it.
+constexpr float kLoadingShare = 0.8f;
+constexpr int kMusicPlayers = 1;
+constexpr int kEffectPlayers = 20;
+
+const ComponentType<GameLoader> gameLoaderType;
+
+void wireAudio() {
+    AudioManager& audio = *GameCore::instance->audioManager;
+    audio.setUpPool(AudioManager::MUSIC, kMusicPlayers, false);
+    audio.setUpPool(AudioManager::SFX, kEffectPlayers, false);
+}
+
+void wireTexts() {
+    Localization::loadFileDelegate = [](const std::string& file) {
+        return assetManager().getText(file, "text").value_or("");
+    };
+    UILocalization::localizationGetter = [](UILocalization&, const std::string& key) { return Localization::Get(key); };
+}
+
+}  // namespace
+
+void GameLoader::onEnable() {
+    fullProgressBarSize = rtProgressBar->size();
+    updateProgressBar(0);
+    subscribe<EventStartUpFailed>([this](const EventStartUpFailed& failure) {
+        viewFailure->setActive(true);
+        textFailure->setText(failure.reason);
+    });
+}
+
+void GameLoader::updateLoadingProgress(const std::string&, float currentTaskProgress, int loadedTaskCount,
+                                       int totalTasks) {
+    const float loaded = static_cast<float>(loadedTaskCount) + currentTaskProgress;
+    updateProgressBar(loaded / static_cast<float>(totalTasks) * kLoadingShare);
+}
+
+void GameLoader::updateProgressBar(float p) { rtProgressBar->setSize(fullProgressBarSize * Vec2{p, 1}); }
+
+Routine GameLoader::onLoadDone() {
+    setUp();
+    co_await nextFrame();
+}
+
+void GameLoader::setUp() {
+    wireAudio();
+    wireTexts();
+    MyButton::defaultOnclickAction = [](MyButton&) { GameCore::instance->audioManager->playSfx("Click_btn"); };
+}
+
+}  // namespace ringlight

@@ -1,0 +1,31 @@
+// The command-line flags that the game and the playtest driver share.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/geometry.h"
+
+namespace CLI {
+class App;
+}
+
+namespace ringlight {
+
+/// The folder of the built-in assets, beside the running program.
+std::filesystem::path assetsFolder();
+std::filesystem::path defaultDataFolder();
+
+struct AppOptions {
+    std::filesystem::path dataFolder = defaultDataFolder();
+    std::filesystem::path bundleFolder;
+    /// Without one, the window fits the display.
+    std::optional<Vec2> windowSize;
+};
+
+void addAppFlags(CLI::App& parser, AppOptions& options);
+
+/// Returns the exit code if the program is to end here: after the help, the version, or one line on a bad flag.
+std::optional<int> parseFlags(CLI::App& parser, int argc, char** argv);
+
+}  // namespace ringlight

@@ -1,0 +1,48 @@
+#include "support/play_test.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/scene/stage.h"
+#include "framework/boot/base_game_loader.h"
+
+namespace ringlight {
+
+PlayTest::PlayTest() {
+    std::string folder = std::filesystem::temp_directory_path() / "ringlight-test-XXXXXX";
+    options.app.dataFolder = mkdtemp(folder.data());
+    options.now = playtest::parseTime("2027-01-05T10:00");
+}
+
+PlayTest::~PlayTest() {
+    game_.reset();
+    std::filesystem::remove_all(options.app.dataFolder);
+}
+
+playtest::Driver& PlayTest::launch() {
+    game_.emplace(options);
+    const auto& loader = *game().node("gameLoader").get<BaseGameLoader>();
+    if (!game().waitFor([&] { return loader.isLoadingCompleted(); })) throw std::runtime_error("the bundles never loaded");
+    return game();
+}
+
+void PlayTest::finishSplash() {
+    game().untilGone("Splash");
+    game().frame();
+}
+
+void PlayTest::inEarlierRun(const Action& run) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        EXPECT_NO_THROW(run());
+        game_.reset();
+        std::fflush(nullptr);
+        _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (status != 0) throw std::runtime_error("the earlier run failed");
+}
+
+}  // namespace ringlight

@@ -1,0 +1,75 @@
+// Plays the real game by the pointer and the keys, a sixtieth of a second a frame, with no window unless it is asked
+// for a picture.
+#pragma once
+
+#include "app/app.h"
+#include "engine/core/time.h"
+#include "playtest/node_query.h"
+
+namespace ringlight {
+class Window;
+}
+
+namespace ringlight::playtest {
+
+/// Reads "2027-01-05T10:00".
+WallClock::TimePoint parseTime(const std::string& text);
+
+struct Options {
+    AppOptions app;
+    std::uint64_t seed = 1;
+    /// The device's time unless set.
+    std::optional<WallClock::TimePoint> now;
+};
+
+/// Paths and points are as in node_query.h. Whatever cannot be done throws std::runtime_error with the reason.
+class Driver {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+    static constexpr float kPatienceSeconds = 30;
+
+    explicit Driver(const Options& options);
+    ~Driver();
+
+    void frame();
+    void wait(float seconds);
+    /// Plays until the condition holds, and tells whether it did in time.
+    bool waitFor(const std::function<bool()>& condition, float seconds = kPatienceSeconds);
+    Node& until(std::string_view path, float seconds = kPatienceSeconds);
+    void untilGone(std::string_view path, float seconds = kPatienceSeconds);
+
+    bool sees(std::string_view path) const { return !findVisible(path).empty(); }
+    Node& node(std::string_view path) const;
+    std::string text(std::string_view path) const;
+
+    /// Waits a little for the node to be visible, at rest and uncovered, then taps its centre.
+    void click(std::string_view path);
+    void click(Node& target);
+    void tap(Vec2 point);
+    void press(Vec2 point);
+    /// Glides there over several frames.
+    void move(Vec2 point);
+    void release();
+    void drag(Vec2 from, Vec2 to);
+    void drag(std::string_view from, std::string_view to);
+    /// Turns the wheel over the node's scroll view until the node is in view.
+    void scrollTo(Node& target);
+
+    void back();
+    void background();
+    void foreground();
+
+    void shot(const std::filesystem::path& file);
+    /// Opened on first use.
+    Window& window();
+
+private:
+    /// Plays until `find` gives a node that can be pressed.
+    Node* awaitReachable(const std::function<Node*()>& find);
+
+    std::unique_ptr<Window> window_;
+    std::optional<App> app_;
+    Vec2 pointer_{0};
+};
+
+}  // namespace ringlight::playtest

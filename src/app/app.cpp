@@ -16,12 +16,15 @@ App::App(const AppOptions& options) {
     AssetManager::builtIn = Bundle::open(assetsFolder() / "builtin.zip");
     Assets::mount(AssetManager::builtIn);
     AssetBundleManager::defaultFolder =
-        options.bundleFolder.empty() ? assetsFolder() / ApplicationUtil::platformName : options.bundleFolder;
+        options.bundleFolder.empty() ? assetsFolder() / ApplicationUtil::platformName() : options.bundleFolder;
     Preferences::instance().open(options.dataFolder);
 
     subscribe<EventStartUpFailed>([this](const EventStartUpFailed& failure) {
         fmt::print(stderr, "ringlight: {}\n", failure.reason);
         startUpFailure_ = failure.reason;
+    });
+    subscribe<EventAppFocus>([](EventAppFocus focus) {
+        if (!focus.focused) Preferences::instance().flush();
     });
     Templates::instantiate("Splash", Stage::scene());
 }
@@ -35,16 +38,6 @@ App::~App() {
 void App::step(float seconds) {
     Stage::step(seconds);
     Preferences::instance().endFrame();
-}
-
-void App::setFocused(bool focused) {
-    Stage::setFocused(focused);
-    if (!focused) Preferences::instance().flush();
-}
-
-void App::setInBackground(bool away) {
-    Stage::setInBackground(away);
-    if (away) Preferences::instance().flush();
 }
 
 }  // namespace ringlight

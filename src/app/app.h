@@ -14,9 +14,6 @@ public:
     ~App() override;
 
     void step(float seconds);
-    /// Both save at once when the game is left.
-    void setFocused(bool focused);
-    void setInBackground(bool away);
 
     /// Why start-up has stopped at the splash, if it has.
     const std::optional<std::string>& startUpFailure() const { return startUpFailure_; }

@@ -2,15 +2,17 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <iomanip>
 #include <sstream>
 
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/scene/screen.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/window/window.h"
+#include "game/game_events.h"
+#include "game/state/game_data.h"
 
 namespace ringlight::playtest {
 namespace {
@@ -160,14 +162,28 @@ void Driver::back() {
     frame();
 }
 
-void Driver::background() { app_->setInBackground(true); }
-void Driver::foreground() { app_->setInBackground(false); }
+void Driver::background() { Stage::setInBackground(true); }
+void Driver::foreground() { Stage::setInBackground(false); }
+
+void Driver::play(Game mode) {
+    if (!waitFor([] { return currentGame != Game::None; })) throw std::runtime_error("the splash did not end");
+    raise(EventPlayGame{mode});
+}
+
+void Driver::untilMode(Game mode) {
+    const auto isCovered = [this] { return std::ranges::any_of(node("transitionGroup").children(), &Node::isActive); };
+    if (!waitFor([&] { return currentGame == mode && !isCovered(); })) {
+        throw std::runtime_error(fmt::format("the mode is {}, not {}", nameOf(currentGame), nameOf(mode)));
+    }
+}
+
+std::string Driver::saved(const std::string& key) const {
+    if (!GameData::instance) throw std::runtime_error("the save has not been loaded yet");
+    return GameData::instance->saver().get(key);
+}
 
 Window& Driver::window() {
-    if (!window_) {
-        setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
-        window_ = std::make_unique<Window>(Screen::windowSize());
-    }
+    if (!window_) window_ = std::make_unique<Window>(WindowOptions{.size = Screen::windowSize(), .offscreen = true});
     return *window_;
 }
 

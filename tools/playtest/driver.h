@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "engine/core/time.h"
+#include "game/modes.h"
 #include "playtest/node_query.h"
 
 namespace ringlight {
@@ -58,6 +59,13 @@ public:
     void back();
     void background();
     void foreground();
+
+    /// Asks for a mode, as soon as the splash is over; the switch then takes its time.
+    void play(Game mode);
+    /// Plays until that mode runs and its transition has gone.
+    void untilMode(Game mode);
+    /// A value of the save map.
+    std::string saved(const std::string& key) const;
 
     void shot(const std::filesystem::path& file);
     /// Opened on first use.

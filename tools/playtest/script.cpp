@@ -36,6 +36,12 @@ struct Command {
 
 void tree(const Line& line) { printTree(line.arguments.empty() ? Stage::root() : line.game.node(line.word(0)), line.out); }
 
+void play(const Line& line) {
+    const auto mode = gameNamed(line.word(0));
+    if (!mode || mode == Game::None) throw std::runtime_error(fmt::format("there is no mode {}", line.word(0)));
+    line.game.play(*mode);
+}
+
 const std::map<std::string_view, Command> kCommands{
     {"wait", {"S", [](const Line& l) { l.game.wait(l.number(0)); }}},
     {"until", {"PATH [S]", [](const Line& l) { l.game.until(l.word(0), l.patience()); }}},
@@ -51,6 +57,9 @@ const std::map<std::string_view, Command> kCommands{
     {"foreground", {"", [](const Line& l) { l.game.foreground(); }}},
     {"tree", {"[PATH]", tree}},
     {"text", {"PATH", [](const Line& l) { l.print(l.word(0), l.game.text(l.word(0))); }}},
+    {"saved", {"KEY", [](const Line& l) { l.print(l.word(0), l.game.saved(std::string(l.word(0)))); }}},
+    {"mode", {"", [](const Line& l) { l.print("mode", nameOf(currentGame)); }}},
+    {"play", {"MODE", play}},
     {"shot", {"FILE.png", [](const Line& l) { l.game.shot(l.word(0)); }}},
     {"measure", {"S", [](const Line& l) { l.out << describe(measure(l.game, l.number(0))) << '\n'; }}},
     {"monkey", {"S", [](const Line& l) { monkey(l.game, l.number(0)); }}},

@@ -99,7 +99,9 @@ bool isSuspended() {
 }
 
 void setFocused(bool focused) {
-    if (std::exchange(state.focused, focused) != focused) tree().tellFocus(focused);
+    if (std::exchange(state.focused, focused) == focused) return;
+    tree().tellFocus(focused);
+    raise(EventAppFocus{focused});
 }
 
 void setInBackground(bool away) {

@@ -10,6 +10,10 @@ namespace ringlight {
 
 /// Raised after the components' `fixedUpdate` of each fixed step; the physics worlds move on it.
 struct EventFixedStep {};
+/// Raised after every component's `onFocus`.
+struct EventAppFocus {
+    bool focused = false;
+};
 /// Raised when the app has gone to the background or come back.
 struct EventAppBackground {
     bool away = false;

@@ -33,7 +33,7 @@ void GameCore::init() {
     if (std::exchange(isSetUp, true)) return;
     Time::setTargetFrameRate(kFramesPerSecond);
     AdFunc::init();
-    timerManager = &TimerManager::instance();
+    timerManager = &TimerManager::instance;
     instance = this;
     Stage::keep(node());
 }

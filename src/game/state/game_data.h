@@ -24,6 +24,7 @@ public:
     static void create(bool force);
 
     void load();
+    const DataSaver& saver() const { return saver_; }
     /// Stores everything that has changed.
     void save() { dataGroup.saveAndCommit(); }
 

@@ -1,0 +1,41 @@
+// What every minigame shares: its way back to the stream, its skip, its pointing hand and its reward.
+#pragma once
+
+#include "screens/tutorial/soft_tutorial.h"
+
+namespace ringlight {
+
+/// The root component of a mode that has the screen to itself. Its template has a `BackButton` if it can be left
+/// and a `SkipButton` if it can be skipped, inside a `Canvas`; both are wired here.
+class Minigame : public Component {
+public:
+    /// The game switch calls it just after it has made the game, or when the running mode is asked for again.
+    virtual void show() {}
+
+    void fields(Fields& f) override { f.optional("btnBack", btnBack).optional("btnSkip", btnSkip); }
+    void onLoaded() override;
+
+protected:
+    /// A rewarded ad has paid for a skip: finish as if played to the end. The game may have ended meanwhile.
+    virtual void skipGame() {}
+    void hideButtons();
+
+    /// A hand that the next press hides. With `count = UITutorialHand::kStays` only `hideTutHand` does.
+    UITutorialHand& showTutHand(Vec2 world);
+    void hideTutHand();
+
+    /// Opens the reward popup, whose claim leads back to the stream.
+    static void showReward(int score = 1);
+
+    void onDisable() override { hideTutHand(); }
+
+    Ref<MyButton> btnBack;
+    Ref<MyButton> btnSkip;
+
+private:
+    void askForSkip();
+
+    Ref<UITutorialHand> tutorialHand;
+};
+
+}  // namespace ringlight

@@ -4,7 +4,12 @@
 #include "framework/boot/game_core.h"
 #include "framework/controls/my_button.h"
 #include "framework/controls/text_components.h"
+#include "framework/ads/ad_func.h"
+#include "framework/views/ui_manager.h"
+#include "game/state/game_data.h"
+#include "game/tables/json_data.h"
 #include "game/text/localization.h"
+#include "screens/tutorial/soft_tutorial.h"
 
 namespace ringlight {
 namespace {
@@ -17,9 +22,8 @@ constexpr int kEffectPlayers = 20;
 const ComponentType<GameLoader> gameLoaderType;
 
 void wireAudio() {
-    AudioManager& audio = *GameCore::instance->audioManager;
-    audio.setUpPool(AudioManager::MUSIC, kMusicPlayers, false);
-    audio.setUpPool(AudioManager::SFX, kEffectPlayers, false);
+    audioManager().setUpPool(AudioManager::MUSIC, kMusicPlayers, false);
+    audioManager().setUpPool(AudioManager::SFX, kEffectPlayers, false);
 }
 
 void wireTexts() {
@@ -27,6 +31,12 @@ void wireTexts() {
         return assetManager().getText(file, "text").value_or("");
     };
     UILocalization::localizationGetter = [](UILocalization&, const std::string& key) { return Localization::Get(key); };
+}
+
+void wireAds() {
+    AdFunc::onAdShow = [](AdType type) {
+        if (type == AdType::Reward) GameData::instance->increase(QUEST_WATCH, 1);
+    };
 }
 
 }  // namespace
@@ -55,8 +65,13 @@ Routine GameLoader::onLoadDone() {
 
 void GameLoader::setUp() {
     wireAudio();
+    uiManager().onPopupShow = [](UIView&) { UIViewSoftTutorial::freeHands(); };
+    JsonData::load(true);
+    GameData::create(true);
     wireTexts();
-    MyButton::defaultOnclickAction = [](MyButton&) { GameCore::instance->audioManager->playSfx("Click_btn"); };
+    wireAds();
+    MyButton::defaultOnclickAction = [](MyButton&) { audioManager().playSfx("Click_btn"); };
+    GameData::instance->checkAdVisible();
 }
 
 }  // namespace ringlight

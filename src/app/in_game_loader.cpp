@@ -18,7 +18,7 @@ const ComponentType<InGameLoader> inGameLoaderType;
 void updateBanner() {
     if (currentGame == Game::Intro) {
         AdsController::instance->HideBannerAd();
-    } else if (!GameData::instance->iapGroup.isPurchased(IAP_ID::RemoveAds)) {
+    } else if (!GameData::instance->iapGroup.isPurchased(IAP_ID::il_remove_ad)) {
         AdsController::instance->ShowBannerAd();
     }
 }

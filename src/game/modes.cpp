@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/audio/audio_manager.h"
+
 namespace ringlight {
 namespace {
 
@@ -23,6 +25,11 @@ std::optional<Game> gameNamed(std::string_view name) {
     const auto found = std::ranges::find(kNames, name);
     if (found == kNames.end()) return std::nullopt;
     return static_cast<Game>(found - kNames.begin());
+}
+
+void playBgMusic(std::string_view name) {
+    bgMusic = name;
+    audioManager().playMusic(name);
 }
 
 }  // namespace ringlight

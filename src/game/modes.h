@@ -42,4 +42,7 @@ inline Game currentGame = Game::None;
 /// The name of the background track; empty when there is none.
 inline std::string bgMusic;
 
+/// The one way to start background music: it loops, in place of the track before.
+void playBgMusic(std::string_view name);
+
 }  // namespace ringlight

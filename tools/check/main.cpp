@@ -7,6 +7,8 @@
 #include "engine/templates/template_source.h"
 #include "engine/templates/templates.h"
 #include "framework/util/extends.h"
+#include "game/tables/json_data.h"
+#include "game/tables/table_rules.h"
 
 namespace ringlight {
 namespace {
@@ -41,6 +43,8 @@ int main() {
     Problems problems;
     try {
         for (const auto& bundle : mountBundles()) checkTemplates(*bundle, problems);
+        JsonData::load(true);
+        std::ranges::copy(checkTables(), std::back_inserter(problems));
     } catch (const std::exception& error) {
         problems.push_back(error.what());
     }

@@ -60,6 +60,13 @@ bool AdFunc::show(AdType adType, const std::string& eventName) {
     return show(adType, Object{}, nullptr, eventName);
 }
 
+bool AdFunc::showRewarded(const Object& asker, const std::string& eventName, Action onReward) {
+    const auto onAnswer = [onReward = std::move(onReward)](bool earned) {
+        if (earned) onReward();
+    };
+    return show(AdType::Reward, asker, onAnswer, eventName);
+}
+
 void AdFunc::setAdEnable(AdType adType, bool enable) {
     for (const auto& adapter : adapters) {
         if (AdView* view = adapter->getAd(adType)) view->setEnable(enable);

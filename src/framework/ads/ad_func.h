@@ -78,6 +78,8 @@ public:
     static bool show(AdType adType, const Object& asker, AdAnswer callback, const std::string& eventName);
     /// The same for a caller that wants no answer.
     static bool show(AdType adType, const std::string& eventName);
+    /// A rewarded ad for a caller that does nothing unless the reward is earned.
+    static bool showRewarded(const Object& asker, const std::string& eventName, Action onReward);
 
     static void setAdEnable(AdType adType, bool enable);
     static void onUpdate(float dt);

@@ -45,4 +45,7 @@ private:
     std::map<Layer, AudioLayer> layerManager;
 };
 
+/// The audio player of `GameCore`.
+AudioManager& audioManager();
+
 }  // namespace ringlight

@@ -15,6 +15,8 @@ const ComponentType<GameCore> gameCoreType;
 
 }  // namespace
 
+AudioManager& audioManager() { return *GameCore::instance->audioManager; }
+
 void GameCore::fields(Fields& f) {
     f("uiManager", uiManager)("audioManager", audioManager)("assetManager", assetManager);
 }

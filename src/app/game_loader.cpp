@@ -35,7 +35,7 @@ void wireTexts() {
 
 void wireAds() {
     AdFunc::onAdShow = [](AdType type) {
-        if (type == AdType::Reward) GameData::instance->increase(QUEST_WATCH_X_VIDEO, 1);
+        if (type == AdType::Reward) GameData::instance->increase(IDs::QUEST_WATCH_X_VIDEO, 1);
     };
 }
 

@@ -7,6 +7,8 @@
 #include "game/state/game_data.h"
 #include "screens/transitions/wipe.h"
 #include "screens/tutorial/soft_tutorial.h"
+#include "services/ads/ads_controller.h"
+#include "services/analytics/firebase_manager.h"
 
 namespace ringlight {
 namespace {
@@ -15,7 +17,9 @@ const ComponentType<InGameLoader> inGameLoaderType;
 
 void updateBanner() {
     if (currentGame == Game::Intro) {
+        AdsController::instance->HideBannerAd();
     } else if (!GameData::instance->iapGroup.isPurchased(IAP_ID::il_remove_ad)) {
+        AdsController::instance->ShowBannerAd();
     }
 }
 
@@ -57,6 +61,7 @@ void InGameLoader::nextGame(EventPlayGame e) {
     ModeEntry entry{*this, e, previous, std::string(mode.music)};
     bgMusic = entry.music;
     mode.enter(entry, mode);
+    if (mode.levelStartCode) FirebaseManager::instance->LogLevelStart(*mode.levelStartCode);
     updateBanner();
     if (!entry.music.empty()) playBgMusic(entry.music);
 }

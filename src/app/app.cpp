@@ -9,6 +9,7 @@
 #include "framework/assets/asset_manager.h"
 #include "framework/boot/base_game_loader.h"
 #include "framework/util/extends.h"
+#include "platform/stand_ins/stand_ins.h"
 
 namespace ringlight {
 
@@ -18,6 +19,7 @@ App::App(const AppOptions& options) {
     AssetBundleManager::defaultFolder =
         options.bundleFolder.empty() ? assetsFolder() / ApplicationUtil::platformName() : options.bundleFolder;
     Preferences::instance().open(options.dataFolder);
+    StandIns::install(options.dataFolder);
 
     subscribe<EventStartUpFailed>([this](const EventStartUpFailed& failure) {
         fmt::print(stderr, "ringlight: {}\n", failure.reason);

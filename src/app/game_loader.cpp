@@ -10,6 +10,7 @@
 #include "game/tables/json_data.h"
 #include "game/text/localization.h"
 #include "screens/tutorial/soft_tutorial.h"
+#include "services/ads/admob_adapter_auto.h"
 
 namespace ringlight {
 namespace {
@@ -34,6 +35,10 @@ void wireTexts() {
 }
 
 void wireAds() {
+    auto adapter = std::make_unique<AdmobAdapterAuto>();
+    adapter->addInterstital();
+    adapter->addRewardAd();
+    AdFunc::add(std::move(adapter));
     AdFunc::onAdShow = [](AdType type) {
         if (type == AdType::Reward) GameData::instance->increase(IDs::QUEST_WATCH_X_VIDEO, 1);
     };

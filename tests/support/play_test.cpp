@@ -27,6 +27,7 @@ playtest::Driver& PlayTest::launch() {
 }
 
 void PlayTest::finishSplash() {
+    if (game().sees("PopupGDPR")) game().click("PopupGDPR/btnAgree");
     game().untilGone("Splash");
     game().frame();
 }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/scene/stage.h"
+#include "platform/stand_ins/stand_ins.h"
 #include "playtest/measure.h"
 #include "playtest/monkey.h"
 
@@ -42,6 +43,12 @@ void play(const Line& line) {
     line.game.play(*mode);
 }
 
+void ads(const Line& line) {
+    const std::optional<StandIns::Ads> behaviour = StandIns::adsFromName(line.word(0));
+    if (!behaviour) throw std::runtime_error(fmt::format("the ads have no behaviour {}", line.word(0)));
+    StandIns::behaviour().ads = *behaviour;
+}
+
 const std::map<std::string_view, Command> kCommands{
     {"wait", {"S", [](const Line& l) { l.game.wait(l.number(0)); }}},
     {"until", {"PATH [S]", [](const Line& l) { l.game.until(l.word(0), l.patience()); }}},
@@ -60,6 +67,7 @@ const std::map<std::string_view, Command> kCommands{
     {"saved", {"KEY", [](const Line& l) { l.print(l.word(0), l.game.saved(std::string(l.word(0)))); }}},
     {"mode", {"", [](const Line& l) { l.print("mode", nameOf(currentGame)); }}},
     {"play", {"MODE", play}},
+    {"ads", {"fill|empty|close-early|fail-display", ads}},
     {"shot", {"FILE.png", [](const Line& l) { l.game.shot(l.word(0)); }}},
     {"measure", {"S", [](const Line& l) { l.out << describe(measure(l.game, l.number(0))) << '\n'; }}},
     {"monkey", {"S", [](const Line& l) { monkey(l.game, l.number(0)); }}},

@@ -3,6 +3,7 @@
 #include "engine/scene/stage.h"
 #include "services/ads/app_open_ad_manager.h"
 #include "services/ads/config_ids_ads.h"
+#include "services/ads/popup_gdpr.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/settings/debug_log.h"
 
@@ -15,6 +16,7 @@ constexpr int kFrameRateUntilTheCoreStarts = 90;
 constexpr float kFirstAdsSeconds = 10;
 constexpr float kFetchWatchdogSeconds = 6;
 constexpr int kMenuTickSeconds = 5;
+constexpr SavedInt kConsentOffered{"showGDPR"};
 
 WallClock::TimePoint fromNow(double seconds) {
     // A capping is a remote value and may be anything; this is thousands of years, and still fits the clock.
@@ -26,7 +28,7 @@ WallClock::TimePoint fromNow(double seconds) {
 }  // namespace
 
 void AdsController::fields(Fields& f) {
-    f.optional("SplashObj", SplashObj).optional("objNotification", objNotification);
+    f.optional("popupGDPR", popupGDPR).optional("SplashObj", SplashObj).optional("objNotification", objNotification);
 }
 
 void AdsController::awake() {
@@ -38,7 +40,10 @@ void AdsController::awake() {
 }
 
 void AdsController::start() {
-    InitStart();
+    if (!popupGDPR || kConsentOffered.isOn()) return InitStart();
+    kConsentOffered.set(1);
+    popupGDPR->setActive(true);
+    popupGDPR->SetUp();
 }
 
 void AdsController::InitStart() {

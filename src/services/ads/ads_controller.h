@@ -6,6 +6,8 @@
 
 namespace ringlight {
 
+class PopupGDPR;
+
 /// Outlives the splash. Screens reach it through `AdFunc`; only the banner is shown and hidden here directly.
 /// Fields, all optional: `popupGDPR`, `SplashObj` (shown when the ads start), `objNotification`.
 class AdsController : public Component {
@@ -86,6 +88,7 @@ private:
     Routine startReminders();
     void backFillWithMediationBanner();
 
+    Ref<PopupGDPR> popupGDPR;
     Ref<Node> SplashObj;
     Ref<Node> objNotification;
     bool startActiveLoadAOA = false;

@@ -1,10 +1,10 @@
 #include "app/game_loader.h"
 
+#include "framework/ads/ad_func.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/boot/game_core.h"
 #include "framework/controls/my_button.h"
 #include "framework/controls/text_components.h"
-#include "framework/ads/ad_func.h"
 #include "framework/views/ui_manager.h"
 #include "game/state/game_data.h"
 #include "game/tables/json_data.h"
@@ -61,7 +61,9 @@ void GameLoader::updateLoadingProgress(const std::string&, float currentTaskProg
     updateProgressBar(loaded / static_cast<float>(totalTasks) * kLoadingShare);
 }
 
-void GameLoader::updateProgressBar(float p) { rtProgressBar->setSize(fullProgressBarSize * Vec2{p, 1}); }
+void GameLoader::updateProgressBar(float p) {
+    rtProgressBar->setSize(fullProgressBarSize * Vec2{p, 1});
+}
 
 Routine GameLoader::onLoadDone() {
     setUp();

@@ -84,7 +84,9 @@ Node& InGameLoader::createGame(const std::string& name) {
     return addGame(name);
 }
 
-Node& InGameLoader::addGame(const std::string& name) { return assetManager().instantiate(name, "", *gameContainer); }
+Node& InGameLoader::addGame(const std::string& name) {
+    return assetManager().instantiate(name, "", *gameContainer);
+}
 
 void InGameLoader::save() {
     if (GameData::instance) GameData::instance->save();

@@ -22,7 +22,9 @@ void hideInterface() {
     uiManager().hideScene();
 }
 
-void enterIntro(ModeEntry&, const Mode&) { hideInterface(); }
+void enterIntro(ModeEntry&, const Mode&) {
+    hideInterface();
+}
 
 void enterHub(ModeEntry&, const Mode&) {
     uiManager().setHud<UIHud>();
@@ -35,9 +37,13 @@ void enterStream(ModeEntry& entry, const Mode&) {
     entry.loader.createGame("Game");
 }
 
-void enterMergeBoard(ModeEntry&, const Mode&) { uiManager().setHud<UIHud>(); }
+void enterMergeBoard(ModeEntry&, const Mode&) {
+    uiManager().setHud<UIHud>();
+}
 
-void enterWardrobe(ModeEntry&, const Mode&) { uiManager().setHud<UIHud>(); }
+void enterWardrobe(ModeEntry&, const Mode&) {
+    uiManager().setHud<UIHud>();
+}
 
 void enterMinigame(ModeEntry& entry, const Mode& mode) {
     hideInterface();
@@ -66,7 +72,9 @@ constexpr Mode kModes[]{
 
 }  // namespace
 
-std::span<const Mode> allModes() { return kModes; }
+std::span<const Mode> allModes() {
+    return kModes;
+}
 
 const Mode& modeOf(Game game) {
     const auto mode = std::ranges::find(kModes, game, &Mode::game);

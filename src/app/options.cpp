@@ -36,7 +36,9 @@ std::filesystem::path folderFromEnvironment(const char* variable) {
 
 }  // namespace
 
-std::filesystem::path assetsFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets"; }
+std::filesystem::path assetsFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
 
 std::filesystem::path defaultDataFolder() {
     const auto dataHome = folderFromEnvironment("XDG_DATA_HOME");

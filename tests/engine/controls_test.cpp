@@ -34,7 +34,8 @@ TEST(HitTesting, OnlyAnUncoveredInteractableButtonIsClicked) {
 }
 
 TEST(ScrollView, ADragScrollsGlidesOnAndIsNoClick) {
-    Node& root = stage(R"(<Canvas><ScrollView name="list" size="400 400"><Column name="content" fit="true" spacing="100">
+    Node& root =
+        stage(R"(<Canvas><ScrollView name="list" size="400 400"><Column name="content" fit="true" spacing="100">
         <Button name="first" size="400 400"/><Node size="400 2000"/><Button name="last" size="400 100"/>
         </Column></ScrollView></Canvas>)");
     ScrollView& list = *root.find("list")->get<ScrollView>();

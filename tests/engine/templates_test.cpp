@@ -42,7 +42,8 @@ TEST(Templates, AnErrorNamesTheFileTheLineAndTheField) {
         {"<Node>\n<Node</Node>", "test.xml:2"},
     };
     for (const auto& [source, expected] : cases) {
-        EXPECT_THAT([&] { test::stage(source); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(expected)));
+        EXPECT_THAT([&] { test::stage(source); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(expected)));
     }
 }
 

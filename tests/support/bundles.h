@@ -1,6 +1,7 @@
 // The game's real content, for tests that need some of it without starting the game.
 #pragma once
 
+#include "app/options.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle_name.h"
 
@@ -8,7 +9,7 @@ namespace ringlight {
 
 /// `name` is "atlas", "ui", "text" or "audio".
 inline void mountBundle(std::string_view name) {
-    Assets::mount(Bundle::open(std::filesystem::path(RINGLIGHT_ASSETS) / "Android" / encBundleName(name)));
+    Assets::mount(Bundle::open(assetsFolder() / "Android" / encBundleName(name)));
 }
 
 }  // namespace ringlight

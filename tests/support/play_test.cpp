@@ -22,7 +22,8 @@ PlayTest::~PlayTest() {
 playtest::Driver& PlayTest::launch() {
     game_.emplace(options);
     const auto& loader = *game().node("gameLoader").get<BaseGameLoader>();
-    if (!game().waitFor([&] { return loader.isLoadingCompleted(); })) throw std::runtime_error("the bundles never loaded");
+    if (!game().waitFor([&] { return loader.isLoadingCompleted(); }))
+        throw std::runtime_error("the bundles never loaded");
     return game();
 }
 

@@ -33,6 +33,8 @@ inline void swipe(Vec2 from, Vec2 to) {
     playFrames(1);
 }
 
-inline void tap(Vec2 point) { swipe(point, point); }
+inline void tap(Vec2 point) {
+    swipe(point, point);
+}
 
 }  // namespace ringlight::test

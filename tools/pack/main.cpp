@@ -14,12 +14,18 @@ pack --preview SHEET.svg OUT.png  draws a sheet's sprites side by side
 RINGLIGHT_PACK_CACHE names another folder for the cache.
 )";
 
+/// In the user's own cache where there is one, so that every build folder profits from it.
+Path cacheFolder(const Path& build) {
+    if (const char* given = std::getenv("RINGLIGHT_PACK_CACHE")) return given;
+    const char* home = std::getenv("HOME");
+    return home ? Path(home) / ".cache" / "ringlight-pack" : build / "pack_cache";
+}
+
 int run(const std::vector<std::string>& arguments) {
     const Path content = RINGLIGHT_CONTENT;
     const Path build = RINGLIGHT_BUILD;
     if (arguments.empty()) {
-        const char* cache = std::getenv("RINGLIGHT_PACK_CACHE");
-        Job job{content, Cache(cache && *cache ? cache : build / "pack_cache")};
+        Job job{content, Cache(cacheFolder(build))};
         packAll(job, build / "assets");
     } else if (arguments.size() == 3 && arguments[0] == "--preview") {
         writePreview(readSheet(readFile(arguments[1]), arguments[1], sharedStyle(content)), arguments[2]);

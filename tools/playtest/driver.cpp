@@ -23,9 +23,13 @@ constexpr float kRestingSpeed = 4;
 constexpr int kGlideFrames = 8;
 constexpr int kMostWheelNotches = 400;
 
-Vec2 toInput(Vec2 point) { return (point - kDesignSize / 2.0f) * Vec2{1, -1}; }
+Vec2 toInput(Vec2 point) {
+    return (point - kDesignSize / 2.0f) * Vec2{1, -1};
+}
 
-Node* first(const std::vector<Node*>& nodes) { return nodes.empty() ? nullptr : nodes.front(); }
+Node* first(const std::vector<Node*>& nodes) {
+    return nodes.empty() ? nullptr : nodes.front();
+}
 
 }  // namespace
 
@@ -143,7 +147,9 @@ void Driver::drag(Vec2 from, Vec2 to) {
     release();
 }
 
-void Driver::drag(std::string_view from, std::string_view to) { drag(centerOf(node(from)), centerOf(node(to))); }
+void Driver::drag(std::string_view from, std::string_view to) {
+    drag(centerOf(node(from)), centerOf(node(to)));
+}
 
 void Driver::scrollTo(Node& target) {
     const Ref<Node> item = target;
@@ -162,8 +168,12 @@ void Driver::back() {
     frame();
 }
 
-void Driver::background() { Stage::setInBackground(true); }
-void Driver::foreground() { Stage::setInBackground(false); }
+void Driver::background() {
+    Stage::setInBackground(true);
+}
+void Driver::foreground() {
+    Stage::setInBackground(false);
+}
 
 void Driver::play(Game mode) {
     if (!waitFor([] { return currentGame != Game::None; })) throw std::runtime_error("the splash did not end");
@@ -187,6 +197,8 @@ Window& Driver::window() {
     return *window_;
 }
 
-void Driver::shot(const std::filesystem::path& file) { window().saveShot(file); }
+void Driver::shot(const std::filesystem::path& file) {
+    window().saveShot(file);
+}
 
 }  // namespace ringlight::playtest

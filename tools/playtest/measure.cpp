@@ -50,8 +50,8 @@ Measurement measure(Driver& game, float seconds) {
 }
 
 std::string describe(const Measurement& m) {
-    return fmt::format("frame_ms={:.2f} p99_ms={:.2f} cpu_ms={:.3f} draw_calls={:.0f} rss_mb={:.0f}", m.frameMs, m.p99Ms,
-                       m.cpuMs, m.drawCalls, m.rssMb);
+    return fmt::format("frame_ms={:.2f} p99_ms={:.2f} cpu_ms={:.3f} draw_calls={:.0f} rss_mb={:.0f}", m.frameMs,
+                       m.p99Ms, m.cpuMs, m.drawCalls, m.rssMb);
 }
 
 }  // namespace ringlight::playtest

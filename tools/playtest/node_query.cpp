@@ -10,7 +10,9 @@
 namespace ringlight::playtest {
 namespace {
 
-bool isShown(const Node& node) { return node.isActiveInTree() && node.scale.x != 0 && node.scale.y != 0; }
+bool isShown(const Node& node) {
+    return node.isActiveInTree() && node.scale.x != 0 && node.scale.y != 0;
+}
 
 void collectMatches(const Node& top, std::string_view name, std::vector<Node*>& matches) {
     for (const auto& child : top.children()) {
@@ -37,7 +39,9 @@ bool liesWithin(const Node* node, const Node& top) {
     return node != nullptr;
 }
 
-Vec2 worldCenter(const Node& node) { return node.toWorld() * node.rect().center(); }
+Vec2 worldCenter(const Node& node) {
+    return node.toWorld() * node.rect().center();
+}
 
 }  // namespace
 
@@ -55,7 +59,9 @@ Vec2 pointOfWorld(Vec2 world) {
     return (Camera::main().screenToWorld().inverse() * world) * Vec2{1, -1} + kDesignSize / 2.0f;
 }
 
-Vec2 centerOf(const Node& node) { return pointOfWorld(worldCenter(node)); }
+Vec2 centerOf(const Node& node) {
+    return pointOfWorld(worldCenter(node));
+}
 
 bool isReachable(const Node& node) {
     const Vec2 center = worldCenter(node);

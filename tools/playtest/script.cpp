@@ -35,7 +35,9 @@ struct Command {
     void (*run)(const Line&);
 };
 
-void tree(const Line& line) { printTree(line.arguments.empty() ? Stage::root() : line.game.node(line.word(0)), line.out); }
+void tree(const Line& line) {
+    printTree(line.arguments.empty() ? Stage::root() : line.game.node(line.word(0)), line.out);
+}
 
 void play(const Line& line) {
     const auto mode = gameNamed(line.word(0));

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/graphics/image.h"
+#include "engine/ui/group.h"
 
 namespace ringlight {
 
@@ -30,6 +31,7 @@ T& needed(Node& node) {
 }
 
 float& alphaOf(Node& node) {
+    if (auto* group = node.get<CanvasGroup>()) return group->alpha;
     return needed<Graphic>(node).color.a;
 }
 

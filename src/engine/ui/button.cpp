@@ -61,7 +61,11 @@ void Button::onClick(Vec2) {
     if (interactable_) callIfSet(onClick_);
 }
 
-void PointerArea::onPointerDown(Vec2) { callIfSet(onDown); }
-void PointerArea::onPointerUp() { callIfSet(onUp); }
+void PointerArea::onPointerDown(Vec2) {
+    callIfSet(onDown);
+}
+void PointerArea::onPointerUp() {
+    callIfSet(onUp);
+}
 
 }  // namespace ringlight

@@ -16,6 +16,8 @@ void CanvasGroup::shade(DrawState& state) const {
     state.takesPointer &= blocksPointer;
 }
 
-void Clip::shade(DrawState& state) const { state.clip = state.clip.intersection(state.toWorld.bounds(node().rect())); }
+void Clip::shade(DrawState& state) const {
+    state.clip = state.clip.intersection(state.toWorld.bounds(node().rect()));
+}
 
 }  // namespace ringlight

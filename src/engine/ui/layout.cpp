@@ -35,7 +35,9 @@ Rect Layout::makeRoom(Vec2 blockSize, int axis) {
     return {corner, corner + blockSize};
 }
 
-void Layout::centerAt(const Item& item, Vec2 center) { item.node->setLocalPosition(center - item.node->rect().center()); }
+void Layout::centerAt(const Item& item, Vec2 center) {
+    item.node->setLocalPosition(center - item.node->rect().center());
+}
 
 void Layout::arrangeInLine(std::span<const Item> items, int axis) {
     const int across = 1 - axis;

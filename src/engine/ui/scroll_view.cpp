@@ -19,7 +19,9 @@ const ComponentType<ScrollView> scrollViewType;
 
 }  // namespace
 
-float ScrollView::maxOffset() const { return std::max(0.0f, content_->size().y - node().size().y); }
+float ScrollView::maxOffset() const {
+    return std::max(0.0f, content_->size().y - node().size().y);
+}
 
 void ScrollView::setOffset(float offset) {
     Layout::arrangeNow(*content_);
@@ -53,7 +55,9 @@ void ScrollView::onDrag(Vec2 from, Vec2 to) {
     if (Time::unscaledDelta() > 0) velocity_ = glm::mix(velocity_, moved / Time::unscaledDelta(), kFlickResponse);
 }
 
-void ScrollView::onWheel(float notches) { setOffset(offset_ - notches * kPixelsPerNotch); }
+void ScrollView::onWheel(float notches) {
+    setOffset(offset_ - notches * kPixelsPerNotch);
+}
 
 void ScrollView::lateUpdate() {
     if (!held_) glide(Time::unscaledDelta());

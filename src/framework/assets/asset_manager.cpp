@@ -11,7 +11,9 @@ namespace {
 const ComponentType<AssetManager> assetManagerType;
 }
 
-AssetManager& assetManager() { return *GameCore::instance->assetManager; }
+AssetManager& assetManager() {
+    return *GameCore::instance->assetManager;
+}
 
 std::optional<LoadedAsset> AssetManager::get(std::string_view assetName, std::string_view suffix,
                                              std::string_view bundle) const {
@@ -32,8 +34,12 @@ const AudioClip* AssetManager::getClip(std::string_view assetName, std::string_v
     return get(assetName, ".ogg", bundleName) ? AudioClip::find(assetName) : nullptr;
 }
 
-const Sprite* AssetManager::getSprite(std::string_view spriteName) const { return Assets::findSprite(spriteName); }
-const Atlas* AssetManager::getSpriteAtlas(std::string_view atlasName) const { return Assets::findAtlas(atlasName); }
+const Sprite* AssetManager::getSprite(std::string_view spriteName) const {
+    return Assets::findSprite(spriteName);
+}
+const Atlas* AssetManager::getSpriteAtlas(std::string_view atlasName) const {
+    return Assets::findAtlas(atlasName);
+}
 
 std::unique_ptr<Node> AssetManager::build(std::string_view name, std::string_view bundleName) const {
     const auto source = get(name, kTemplateSuffix, bundleName.empty() ? "ui" : bundleName);

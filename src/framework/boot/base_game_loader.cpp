@@ -9,7 +9,9 @@ namespace {
 const ComponentType<IdleLoader> idleLoaderType;
 }
 
-Routine BaseGameLoader::onLoadDone() { co_await nextFrame(); }
+Routine BaseGameLoader::onLoadDone() {
+    co_await nextFrame();
+}
 
 Routine BaseGameLoader::boot() {
     AssetBundleManager::instance = std::make_unique<AssetBundleManager>("");

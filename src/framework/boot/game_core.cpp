@@ -15,7 +15,9 @@ const ComponentType<GameCore> gameCoreType;
 
 }  // namespace
 
-AudioManager& audioManager() { return *GameCore::instance->audioManager; }
+AudioManager& audioManager() {
+    return *GameCore::instance->audioManager;
+}
 
 void GameCore::fields(Fields& f) {
     f("uiManager", uiManager)("audioManager", audioManager)("assetManager", assetManager);

@@ -13,9 +13,13 @@ void MyButton::onLoaded() {
     button->setOnClick([this] { click(); });
 }
 
-void MyButton::onEnable() { Extends::setActive(viewNotif, false); }
+void MyButton::onEnable() {
+    Extends::setActive(viewNotif, false);
+}
 
-void MyButton::unlink() { Extends::setActive(std::exchange(tutorialHand, nullptr), false); }
+void MyButton::unlink() {
+    Extends::setActive(std::exchange(tutorialHand, nullptr), false);
+}
 
 void MyButton::click() {
     unlink();

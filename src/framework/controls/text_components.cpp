@@ -19,7 +19,9 @@ void UILocalization::onEnable() {
     refreshView();
 }
 
-void UILocalization::onDisable() { unsubscribe<CoreEvents::EventLanguageChange>(); }
+void UILocalization::onDisable() {
+    unsubscribe<CoreEvents::EventLanguageChange>();
+}
 
 void LinkHandlerForTMPText::onClick(Vec2 point) {
     auto* label = node().get<Label>();

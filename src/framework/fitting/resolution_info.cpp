@@ -20,7 +20,8 @@ void ResolutionInfo::update() {
     const std::array texts{
         fmt::format("Screen orientation = {0}", screen.y >= screen.x ? "Portrait" : "Landscape"),
         fmt::format("Screen size: w = {0}, h = {1}", screen.x, screen.y),
-        fmt::format("Safe area: x = {0}, y = {1}, w = {2}, h = {3}", safe.min.x, safe.min.y, safe.size().x, safe.size().y),
+        fmt::format("Safe area: x = {0}, y = {1}, w = {2}, h = {3}", safe.min.x, safe.min.y, safe.size().x,
+                    safe.size().y),
         fmt::format("Rect Canvas Info: w = {0}, h = {1}", canvasSize.x, canvasSize.y),
         fmt::format("Rect Canvas Scale Info: x = {0}, y = {1}, z = {2}", scale, scale, scale),
         fmt::format("Rect Safe Area Info: w = {0}, h = {1}", safeArea_->size().x, safeArea_->size().y),

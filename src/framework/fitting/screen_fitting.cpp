@@ -13,7 +13,9 @@ const ComponentType<ResolutionResizer, SafeAreaResizer, ResolutionFixer, CanvasC
 
 }  // namespace
 
-void parseValue(std::string_view text, ResizeSource& source) { parseEnum(text, source, {"ScreenSize", "Customize"}); }
+void parseValue(std::string_view text, ResizeSource& source) {
+    parseEnum(text, source, {"ScreenSize", "Customize"});
+}
 
 Vec2 ResolutionUtility::referenceResolution(Vec2 screen) {
     return screen.y >= screen.x ? kPortraitReference : Vec2{kPortraitReference.y, kPortraitReference.x};

@@ -9,7 +9,9 @@ namespace {
 const ComponentType<UIManager> uiManagerType;
 }
 
-UIManager& uiManager() { return *GameCore::instance->uiManager; }
+UIManager& uiManager() {
+    return *GameCore::instance->uiManager;
+}
 
 void UIManager::fields(Fields& f) {
     f("sceneGroup", sceneGroup)("hudGroup", hudGroup)("popupGroup", popupGroup)("tutGroup", tutGroup);
@@ -83,8 +85,12 @@ void UIManager::back() {
     if (top && top->back()) closePopup(*top);
 }
 
-void UIManager::hideHud() { Extends::setActive(currentHud, false); }
-void UIManager::hideScene() { Extends::setActive(currentScene, false); }
+void UIManager::hideHud() {
+    Extends::setActive(currentHud, false);
+}
+void UIManager::hideScene() {
+    Extends::setActive(currentScene, false);
+}
 
 void UIManager::disposeView(const std::string& name) {
     const auto view = std::ranges::find(viewCache, name, [](const auto& cached) { return cached->node().name; });

@@ -19,6 +19,8 @@ bool UIPopup::back() {
     return true;
 }
 
-void UIPopup::close() { uiManager().closePopup(*this); }
+void UIPopup::close() {
+    uiManager().closePopup(*this);
+}
 
 }  // namespace ringlight

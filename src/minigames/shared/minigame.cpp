@@ -30,8 +30,12 @@ UITutorialHand& Minigame::showTutHand(Vec2 world) {
     return *tutorialHand;
 }
 
-void Minigame::hideTutHand() { Extends::setActive(std::exchange(tutorialHand, nullptr), false); }
+void Minigame::hideTutHand() {
+    Extends::setActive(std::exchange(tutorialHand, nullptr), false);
+}
 
-void Minigame::showReward(int score) { uiManager().showPopup<UIPopupMiniGameReward>().setData(score); }
+void Minigame::showReward(int score) {
+    uiManager().showPopup<UIPopupMiniGameReward>().setData(score);
+}
 
 }  // namespace ringlight

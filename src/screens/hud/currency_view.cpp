@@ -23,7 +23,10 @@ void parseValue(std::string_view text, Currency::Type& type) {
 }
 
 void CurrencyView::fields(Fields& f) {
-    f("type", type).optional("imgProgress", imgProgress).optional("textValue", textValue).optional("myButton", myButton);
+    f("type", type)
+        .optional("imgProgress", imgProgress)
+        .optional("textValue", textValue)
+        .optional("myButton", myButton);
 }
 
 void CurrencyView::regGameEvent() {

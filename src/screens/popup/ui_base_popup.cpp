@@ -42,14 +42,20 @@ bool UIBasePopup::dismiss() {
     return true;
 }
 
-Tween& UIBasePopup::animateIn() { return view->scaleTo(1, kMoveSeconds).from(0.0f); }
-Tween& UIBasePopup::animateOut() { return view->scaleTo(0, kMoveSeconds).from(1.0f); }
+Tween& UIBasePopup::animateIn() {
+    return view->scaleTo(1, kMoveSeconds).from(0.0f);
+}
+Tween& UIBasePopup::animateOut() {
+    return view->scaleTo(0, kMoveSeconds).from(1.0f);
+}
 
 Tween& UISlideInPopup::animateIn() {
     view->position.y = 0;
     return view->moveToX(0, kMoveSeconds).from(kOffScreen);
 }
 
-Tween& UISlideInPopup::animateOut() { return view->moveToX(kOffScreen, kMoveSeconds); }
+Tween& UISlideInPopup::animateOut() {
+    return view->moveToX(kOffScreen, kMoveSeconds);
+}
 
 }  // namespace ringlight

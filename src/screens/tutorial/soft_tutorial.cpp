@@ -13,11 +13,15 @@ constexpr float kFlightStartScale = 2;
 
 const ComponentType<UITutorialHand, FxCurrencyBlast, UIViewSoftTutorial> types;
 
-bool singleClickCheck() { return Input::pointerPressed(); }
+bool singleClickCheck() {
+    return Input::pointerPressed();
+}
 
 }  // namespace
 
-UIViewSoftTutorial& softTutorial() { return uiManager().showView<UIViewSoftTutorial>(PopupLayer::Tut); }
+UIViewSoftTutorial& softTutorial() {
+    return uiManager().showView<UIViewSoftTutorial>(PopupLayer::Tut);
+}
 
 void UITutorialHand::update() {
     if (!actionCheckHide || !actionCheckHide() || count-- > 1) return;
@@ -95,7 +99,9 @@ void UIViewSoftTutorial::flyToMergeButton(EventItemRewarded item) {
     image.setSprite(item.itemSprite);
     Node& icon = image.node();
     icon.killTweens();
-    icon.moveToWorld(hub->btnMergeMakeup->node().worldPosition(), kFlightSeconds).from(item.position).ease(Ease::InSine);
+    icon.moveToWorld(hub->btnMergeMakeup->node().worldPosition(), kFlightSeconds)
+        .from(item.position)
+        .ease(Ease::InSine);
     icon.scaleTo(0, kFlightSeconds).from(kFlightStartScale).ease(Ease::InSine).onComplete(icon, [&icon] {
         icon.setActive(false);
     });

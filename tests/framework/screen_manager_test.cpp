@@ -70,7 +70,8 @@ TEST_F(ScreenManager, AHandOnAPointGoesAtAnyPressAndOneOnAButtonOnlyWithThatButt
 }
 
 TEST(ScreenFitting, TheMatchFollowsTheShapeOfTheScreen) {
-    const std::pair<Vec2, float> cases[]{{{1200, 1600}, 1}, {{1080, 1920}, 0}, {{1500, 1000}, 0.625f}, {{900, 2100}, 0}};
+    const std::pair<Vec2, float> cases[]{
+        {{1200, 1600}, 1}, {{1080, 1920}, 0}, {{1500, 1000}, 0.625f}, {{900, 2100}, 0}};
     for (const auto& [screen, match] : cases) EXPECT_NEAR(CanvasController::matchFor(screen), match, 1e-5);
     EXPECT_EQ(ResolutionFixer().matchFor({1920, 1080}), 0);
     EXPECT_EQ(ResolutionFixer().matchFor({2400, 1080}), 1);

@@ -30,7 +30,8 @@ TEST_F(StartUp, ABundleThatIsMissingCutOffOrCorruptIsNamedOnTheSplash) {
     };
     options.app.bundleFolder = options.app.dataFolder / "bundles";
     for (const auto& [bundle, damage] : cases) {
-        fs::copy(assetsFolder() / "Android", options.app.bundleFolder, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+        fs::copy(assetsFolder() / "Android", options.app.bundleFolder,
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
         const std::string file = encBundleName(bundle);
         damage(options.app.bundleFolder / file);
         inEarlierRun([&] {
@@ -68,7 +69,8 @@ TEST_F(StartUp, AScriptPrintsWhatItReadsAndNamesTheLineThatFails) {
         play Equip
         until-gone UISceneMenu 0.1)");
     std::ostringstream out;
-    EXPECT_THAT([&] { playtest::runScript(game(), script, out); }, ThrowsMessage<std::runtime_error>(HasSubstr("line 9")));
+    EXPECT_THAT([&] { playtest::runScript(game(), script, out); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("line 9")));
     EXPECT_EQ(out.str(), "mode=Main\nk.0.0=1\nUIHud/viewDiamond=0\n");
 }
 

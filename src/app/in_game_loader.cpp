@@ -5,7 +5,9 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/views/ui_manager.h"
 #include "game/state/game_data.h"
+#include "screens/transitions/curtain.h"
 #include "screens/transitions/wipe.h"
+#include "screens/tutorial/highlight_tutorial.h"
 #include "screens/tutorial/soft_tutorial.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_manager.h"
@@ -35,6 +37,7 @@ void InGameLoader::onLoadDone() {
 }
 
 void InGameLoader::handleGameEvent(EventPlayGame e) {
+    UIPopupTutorial::closeIfActive();
     UIViewSoftTutorial::freeHands();
     Node& camera = uiManager().myCamera->node();
     camera.killTweens();
@@ -45,6 +48,8 @@ void InGameLoader::handleGameEvent(EventPlayGame e) {
     };
     if (currentGame == Game::None) {
         step();
+    } else if (uiManager().getActivePopup<UIViewCurtainTransistion>()) {
+        uiManager().showPopup<UIViewCurtainTransistion>(PopupLayer::Transition).setLoading(step);
     } else {
         uiManager().showPopup<UIViewTransistion>(PopupLayer::Transition).setLoading(step);
     }

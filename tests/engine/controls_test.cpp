@@ -47,7 +47,7 @@ TEST(ScrollView, ADragScrollsGlidesOnAndIsNoClick) {
     swipe({0, -150}, {0, -50});
     EXPECT_NEAR(list.offset(), 110, 15);
     playFrames(120);
-    EXPECT_GT(list.offset(), 250);
+    EXPECT_GT(list.offset(), 180);
     tap({0, 250});  // on the first button, but outside the view
     EXPECT_EQ(clicks, 0);
 

@@ -5,6 +5,8 @@
 #include "minigames/shared/minigame.h"
 #include "screens/hub/ui_scene_menu.h"
 #include "screens/hud/ui_hud.h"
+#include "screens/stage/equip_game.h"
+#include "screens/wardrobe/ui_scene_wadrobe.h"
 
 namespace ringlight {
 namespace {
@@ -41,8 +43,11 @@ void enterMergeBoard(ModeEntry&, const Mode&) {
     uiManager().setHud<UIHud>();
 }
 
-void enterWardrobe(ModeEntry&, const Mode&) {
+void enterWardrobe(ModeEntry& entry, const Mode&) {
     uiManager().setHud<UIHud>();
+    uiManager().setScene<UISceneWadrobe>().setBackToMerge(entry.previous == Game::MergeMakeup);
+    // Coming from the board, the stage that stood beside it stays.
+    entry.loader.createGame<EquipGame>().show();
 }
 
 void enterMinigame(ModeEntry& entry, const Mode& mode) {

@@ -5,12 +5,12 @@
 #include "framework/assets/asset_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/util/extends.h"
-#include "framework/views/ui_manager.h"
 #include "framework/util/pool.h"
+#include "framework/views/ui_manager.h"
 #include "game/state/game_data.h"
-#include "game/tables/json_data.h"
 #include "game/streamer/animation_chain.h"
 #include "game/streamer/streamer_outfit_utils.h"
+#include "game/tables/json_data.h"
 
 namespace ringlight::inline minigame_equip {
 namespace {
@@ -18,8 +18,7 @@ namespace {
 constexpr std::array kEquipVoices{"001_itbeautyful", "002_Ilikeit", "003_Amazing", "004_awesome"};
 constexpr std::array kShowcaseVoices{"002_Ilikeit", "003_Amazing", "004_awesome", "006_Sofancy", "007_sopretty"};
 
-const std::vector<std::string> kIdleCycle{"wave_hand_1", "talking", "wave_hand_2", "streamer_confusing_idle",
-                                          "idle2"};
+const std::vector<std::string> kIdleCycle{"wave_hand_1", "talking", "wave_hand_2", "streamer_confusing_idle", "idle2"};
 constexpr std::string_view kPoseEnd = "idle1";
 constexpr std::string_view kShowcase = "new_showcase";
 constexpr std::string_view kShowcaseFinale = "new_fullskin";
@@ -38,18 +37,13 @@ const ComponentType<EquipGame> equipGameType;
 
 std::string_view poseFor(EquipItemType type) {
     switch (type) {
-    case EquipItemType::Top:
-        return "new_top";
-    case EquipItemType::Bot:
-        return "new_bottom";
-    case EquipItemType::Shoes:
-        return "new_shoe";
-    case EquipItemType::Accessories:
-    case EquipItemType::Hair:
-    case EquipItemType::Makeup:
-        return "new_hair";
-    default:
-        return "";
+        case EquipItemType::Top: return "new_top";
+        case EquipItemType::Bot: return "new_bottom";
+        case EquipItemType::Shoes: return "new_shoe";
+        case EquipItemType::Accessories:
+        case EquipItemType::Hair:
+        case EquipItemType::Makeup: return "new_hair";
+        default: return "";
     }
 }
 
@@ -122,7 +116,8 @@ int EquipGame::nextTargetLevel() {
 }
 
 void EquipGame::idleCycle(bool force) {
-    addAnim(*playerAnimation, *this, [this](bool) { idleCycle(false); }, force, kIdleCycle);
+    addAnim(
+        *playerAnimation, *this, [this](bool) { idleCycle(false); }, force, kIdleCycle);
 }
 
 void EquipGame::pose(std::string_view animation) {

@@ -8,8 +8,9 @@
 namespace ringlight {
 namespace {
 
-constexpr std::array kTabs{EquipItemType::Top,  EquipItemType::Bot,    EquipItemType::Shoes,  EquipItemType::Accessories,
-                           EquipItemType::Hair, EquipItemType::Makeup, EquipItemType::FullSet};
+constexpr std::array kTabs{EquipItemType::Top,         EquipItemType::Bot,  EquipItemType::Shoes,
+                           EquipItemType::Accessories, EquipItemType::Hair, EquipItemType::Makeup,
+                           EquipItemType::FullSet};
 constexpr float kCountSeconds = 0.35f;
 
 const ComponentType<UISceneWadrobe> wardrobeType;

@@ -4,6 +4,7 @@
 #include "game/state/game_data.h"
 #include "game/streamer/streamer_outfit_utils.h"
 #include "game/tables/json_data.h"
+#include "screens/live/versus/versus_popups.h"
 #include "screens/stage/equip_game.h"
 #include "support/play_test.h"
 
@@ -207,6 +208,22 @@ TEST_F(Wardrobe, TheShowcaseIsWatchedInTheDarkThenInFullAndASkipShowsTheSetAtOnc
     raise(EventShowFullSetCompleted{});
     raise(EventShowFullSetPrepare{});
     EXPECT_EQ(figure().color, colors::kBlack);
+}
+
+TEST_F(Wardrobe, TheBackKeyWaitsUntilTheShowcaseHasEnded) {
+    startWithBoards({});
+    openWardrobe();
+    uiManager().showPopup<UIPopupPk>();
+    game().wait(0.5f);
+    raise(EventShowFullSetPrepare{});
+    raise(EventShowFullSetStart{2});
+    game().back();
+    game().wait(0.5f);
+    EXPECT_TRUE(game().sees("UIPopupPk"));
+
+    raise(EventShowFullSetCompleted{});
+    game().back();
+    game().untilGone("UIPopupPk", 1);
 }
 
 }  // namespace

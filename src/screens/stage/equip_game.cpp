@@ -73,6 +73,7 @@ void EquipGame::fields(Fields& f) {
 }
 
 void EquipGame::awake() {
+    screens = uiManager();
     subscribe<EventEquipMakeupItem>([this](const EventEquipMakeupItem& e) { onEquip(e); });
     subscribe<EventSelectMakeupItemCat>([this](const EventSelectMakeupItemCat& e) { onSelectCategory(e); });
     subscribe<EventNewMakeupItemUnlock>([this](EventNewMakeupItemUnlock e) { updateBubble(e.type); });
@@ -189,6 +190,8 @@ void EquipGame::prepareShowcase() {
     showScenery(true);
     for (std::size_t i = 0; i < bgFullset.size(); ++i) Extends::setActive(bgFullset[i], std::cmp_equal(i, fullSetIdx));
     cameraTracked = true;
+    // The back key would close the showcase's popup halfway, with the camera still away; the showcase ends itself.
+    uiManager().backEnabled = false;
     fullSetIdx = (fullSetIdx + 1) % std::max<int>(std::ssize(bgFullset), 1);
     playBgMusic(kShowcaseMusic);
     if (fullSetSkipped) return;
@@ -223,7 +226,12 @@ void EquipGame::completeShowcase() {
     dressInSavedOutfit();
     idleCycle(false);
     cameraTracked = false;
+    uiManager().backEnabled = true;
     uiManager().myCamera->reset();
+}
+
+void EquipGame::onDestroy() {
+    if (cameraTracked && screens) screens->backEnabled = true;
 }
 
 void EquipGame::lateUpdate() {

@@ -5,6 +5,7 @@
 
 #include "engine/figure/figure.h"
 #include "engine/graphics/image.h"
+#include "framework/views/ui_manager.h"
 #include "game/game_events.h"
 
 namespace ringlight::inline minigame_equip {
@@ -37,6 +38,7 @@ public:
 private:
     void awake() override;
     void lateUpdate() override;
+    void onDestroy() override;
 
     void idleCycle(bool force);
     void pose(std::string_view animation);
@@ -62,6 +64,8 @@ private:
     std::vector<Ref<Node>> bgFullset;
     Ref<Image> imgIconNext;
     std::string cameraControlBone = "camera";
+    /// Outlives the stage only when the game ends.
+    Ref<UIManager> screens;
 
     int fullSetIdx = 0;
     bool cameraTracked = false;

@@ -210,6 +210,47 @@ TEST_F(Wardrobe, TheShowcaseIsWatchedInTheDarkThenInFullAndASkipShowsTheSetAtOnc
     EXPECT_EQ(figure().color, colors::kBlack);
 }
 
+TEST_F(Wardrobe, TheBubbleShowsTheSetThatTheBoardsAreCatchingUpOnAndThenTheOneAfter) {
+    struct Case {
+        /// Top, bottom, shoes, accessories, hair and make-up.
+        std::array<int, 6> reached;
+        std::optional<int> shown;
+    };
+    startWithBoards({});
+    const Case cases[]{
+        {{0, 0, 0, 0, 0, 0}, 2},
+        {{2, 2, 2, 2, 2, 2}, 3},
+        {{5, 5, 5, 4, 5, 5}, 5},
+        {{3, 5, 5, 5, 5, 5}, 4},
+        {{5, 1, 1, 1, 1, 1}, 5},
+        // Past the last set there is nothing to show.
+        {{MAX_ITEM_LEVEL, MAX_ITEM_LEVEL, MAX_ITEM_LEVEL, MAX_ITEM_LEVEL, MAX_ITEM_LEVEL, MAX_ITEM_LEVEL},
+         std::nullopt},
+    };
+    openWardrobe();
+    for (const Case& c : cases) {
+        for (std::size_t i = 0; i < kMergeCategories.size(); ++i) {
+            boards().maxItemLevel(kMergeCategories[i]).setValue(c.reached[i]);
+        }
+        raise(EventNewMakeupItemUnlock{EquipItemType::Shoes});
+        game().frame();
+        ASSERT_EQ(game().sees("EquipGame/bubbleNotif"), c.shown.has_value());
+        if (c.shown) {
+            EXPECT_EQ(game().node("EquipGame/imgIconNext").get<Image>()->sprite()->name,
+                      getMergeItemData(EquipItemType::Shoes, *c.shown)->IconSet);
+        }
+    }
+
+    boards().maxItemLevel(EquipItemType::Top).setValue(1);
+    raise(EventSelectMakeupItemCat{EquipItemType::Bot, true});
+    game().frame();
+    EXPECT_TRUE(game().sees("EquipGame/bubbleNotif"));
+    // The wardrobe has no use for it.
+    raise(EventSelectMakeupItemCat{EquipItemType::Bot, false});
+    game().frame();
+    EXPECT_FALSE(game().sees("EquipGame/bubbleNotif"));
+}
+
 TEST_F(Wardrobe, TheBackKeyWaitsUntilTheShowcaseHasEnded) {
     startWithBoards({});
     openWardrobe();

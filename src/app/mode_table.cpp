@@ -1,10 +1,15 @@
 #include "app/mode_table.h"
 
+#include "engine/templates/template_source.h"
+#include "framework/assets/asset_bundle_manager.h"
 #include "framework/views/ui_manager.h"
 #include "game/state/game_data.h"
 #include "minigames/shared/minigame.h"
 #include "screens/hub/ui_scene_menu.h"
 #include "screens/hud/ui_hud.h"
+#include "screens/live/ui_scene_home.h"
+#include "services/analytics/firebase_manager.h"
+#include "services/analytics/firebase_tracking.h"
 
 namespace ringlight {
 namespace {
@@ -26,15 +31,34 @@ void enterIntro(ModeEntry&, const Mode&) {
     hideInterface();
 }
 
-void enterHub(ModeEntry&, const Mode&) {
+/// The streamer in her room, behind the hub and the stream; the same object serves both.
+void showStage(ModeEntry& entry, const Mode& mode) {
+    const std::string name(mode.gameObject);
+    const LoadedAsset* stage = AssetBundleManager::instance->getAsset("ui", name);
+    if (!stage || !stage->asset.ends_with(kTemplateSuffix)) return;
+    entry.loader.createGame(name);
+}
+
+void enterHub(ModeEntry& entry, const Mode& mode) {
+    showStage(entry, mode);
     uiManager().setHud<UIHud>();
     uiManager().setScene<UISceneMenu>();
 }
 
-void enterStream(ModeEntry& entry, const Mode&) {
+/// The first stream of a new player marks where the game's funnel begins.
+void reportFirstStream() {
+    GameData& data = *GameData::instance;
+    if (data.userGroup.level() > 1 || data.tutGroup.tutLiveStream.value()) return;
+    data.tutGroup.tutLiveStream.setValue(true);
+    FirebaseManager::instance->LogLevelStart(data.userGroup.level());
+    FirebaseTracking::logEvent("users_location_0");
+}
+
+void enterStream(ModeEntry& entry, const Mode& mode) {
     uiManager().setHud<UIHud>();
-    uiManager().hideScene();
-    entry.loader.createGame("Game");
+    uiManager().setScene<UISceneHome>();
+    showStage(entry, mode);
+    reportFirstStream();
 }
 
 void enterMergeBoard(ModeEntry&, const Mode&) {

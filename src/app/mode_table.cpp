@@ -2,6 +2,7 @@
 
 #include "framework/views/ui_manager.h"
 #include "game/state/game_data.h"
+#include "game/streamer/streamer_game.h"
 #include "minigames/shared/minigame.h"
 #include "screens/hub/ui_scene_menu.h"
 #include "screens/hud/ui_hud.h"
@@ -26,7 +27,8 @@ void enterIntro(ModeEntry&, const Mode&) {
     hideInterface();
 }
 
-void enterHub(ModeEntry&, const Mode&) {
+void enterHub(ModeEntry& entry, const Mode&) {
+    entry.loader.createGame<StreamerGame>().show();
     uiManager().setHud<UIHud>();
     uiManager().setScene<UISceneMenu>();
 }
@@ -34,7 +36,7 @@ void enterHub(ModeEntry&, const Mode&) {
 void enterStream(ModeEntry& entry, const Mode&) {
     uiManager().setHud<UIHud>();
     uiManager().hideScene();
-    entry.loader.createGame("Game");
+    entry.loader.createGame<StreamerGame>().show();
 }
 
 void enterMergeBoard(ModeEntry&, const Mode&) {

@@ -1,9 +1,8 @@
 #include "app/mode_table.h"
 
-#include "engine/templates/template_source.h"
-#include "framework/assets/asset_bundle_manager.h"
 #include "framework/views/ui_manager.h"
 #include "game/state/game_data.h"
+#include "game/streamer/streamer_game.h"
 #include "minigames/shared/minigame.h"
 #include "screens/hub/ui_scene_menu.h"
 #include "screens/hud/ui_hud.h"
@@ -31,16 +30,8 @@ void enterIntro(ModeEntry&, const Mode&) {
     hideInterface();
 }
 
-/// The streamer in her room, behind the hub and the stream; the same object serves both.
-void showStage(ModeEntry& entry, const Mode& mode) {
-    const std::string name(mode.gameObject);
-    const LoadedAsset* stage = AssetBundleManager::instance->getAsset("ui", name);
-    if (!stage || !stage->asset.ends_with(kTemplateSuffix)) return;
-    entry.loader.createGame(name);
-}
-
-void enterHub(ModeEntry& entry, const Mode& mode) {
-    showStage(entry, mode);
+void enterHub(ModeEntry& entry, const Mode&) {
+    entry.loader.createGame<StreamerGame>().show();
     uiManager().setHud<UIHud>();
     uiManager().setScene<UISceneMenu>();
 }
@@ -54,10 +45,10 @@ void reportFirstStream() {
     FirebaseTracking::logEvent("users_location_0");
 }
 
-void enterStream(ModeEntry& entry, const Mode& mode) {
+void enterStream(ModeEntry& entry, const Mode&) {
     uiManager().setHud<UIHud>();
     uiManager().setScene<UISceneHome>();
-    showStage(entry, mode);
+    entry.loader.createGame<StreamerGame>().show();
     reportFirstStream();
 }
 

@@ -6,6 +6,9 @@
 #include "minigames/shared/minigame.h"
 #include "screens/hub/ui_scene_menu.h"
 #include "screens/hud/ui_hud.h"
+#include "screens/live/ui_scene_home.h"
+#include "services/analytics/firebase_manager.h"
+#include "services/analytics/firebase_tracking.h"
 
 namespace ringlight {
 namespace {
@@ -33,10 +36,20 @@ void enterHub(ModeEntry& entry, const Mode&) {
     uiManager().setScene<UISceneMenu>();
 }
 
+/// The first stream of a new player marks where the game's funnel begins.
+void reportFirstStream() {
+    GameData& data = *GameData::instance;
+    if (data.userGroup.level() > 1 || data.tutGroup.tutLiveStream.value()) return;
+    data.tutGroup.tutLiveStream.setValue(true);
+    FirebaseManager::instance->LogLevelStart(data.userGroup.level());
+    FirebaseTracking::logEvent("users_location_0");
+}
+
 void enterStream(ModeEntry& entry, const Mode&) {
     uiManager().setHud<UIHud>();
-    uiManager().hideScene();
+    uiManager().setScene<UISceneHome>();
     entry.loader.createGame<StreamerGame>().show();
+    reportFirstStream();
 }
 
 void enterMergeBoard(ModeEntry&, const Mode&) {

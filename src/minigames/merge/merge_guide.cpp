@@ -6,15 +6,13 @@
 namespace ringlight::inline minigame_merge_makeup {
 namespace {
 
-constexpr float kGuideIconScale = 0.35f;
-
 const ComponentType<UIPopupMergeGuideItem, UIPopupMergeGuide, MergeMakeupRequestView, UIPopupMergeGameReward> types;
 
 }  // namespace
 
 void UIPopupMergeGuide::fields(Fields& f) {
     UIBasePopup::fields(f);
-    f("poolItem", poolItem)("btnClose", btnClose);
+    f("poolItem", poolItem)("btnClose", btnClose)("iconScale", iconScale);
 }
 
 void UIPopupMergeGuide::initView() {
@@ -33,7 +31,7 @@ void UIPopupMergeGuide::setData(EquipItemType itemType, int itemLevel) {
         if (!icon) continue;
         entry.imgIcon->setSprite(icon);
         entry.imgIcon->setNativeSize();
-        entry.imgIcon->node().setScale(kGuideIconScale);
+        entry.imgIcon->node().setScale(iconScale);
     }
 }
 

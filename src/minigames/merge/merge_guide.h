@@ -30,6 +30,8 @@ private:
 
     Pool<UIPopupMergeGuideItem> poolItem;
     Ref<MyButton> btnClose;
+    /// The icons are drawn for the wardrobe; an entry shows them at this fraction of their size.
+    float iconScale = 0.35f;
 };
 
 /// A bubble that asks for an item.

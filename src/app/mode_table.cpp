@@ -52,8 +52,10 @@ void enterStream(ModeEntry& entry, const Mode&) {
     reportFirstStream();
 }
 
-void enterMergeBoard(ModeEntry&, const Mode&) {
+void enterMergeBoard(ModeEntry& entry, const Mode& mode) {
     uiManager().setHud<UIHud>();
+    uiManager().hideScene();
+    entry.loader.createGame(std::string(mode.gameObject));
 }
 
 void enterWardrobe(ModeEntry&, const Mode&) {

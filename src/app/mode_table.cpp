@@ -2,6 +2,7 @@
 
 #include "framework/views/ui_manager.h"
 #include "game/state/game_data.h"
+#include "game/streamer/streamer_game.h"
 #include "minigames/shared/minigame.h"
 #include "screens/hub/ui_scene_menu.h"
 #include "screens/hud/ui_hud.h"
@@ -33,7 +34,8 @@ void enterIntro(ModeEntry& entry, const Mode& mode) {
     entry.music = kChapterMusic;
 }
 
-void enterHub(ModeEntry&, const Mode&) {
+void enterHub(ModeEntry& entry, const Mode&) {
+    entry.loader.createGame<StreamerGame>().show();
     uiManager().setHud<UIHud>();
     uiManager().setScene<UISceneMenu>();
 }
@@ -41,7 +43,7 @@ void enterHub(ModeEntry&, const Mode&) {
 void enterStream(ModeEntry& entry, const Mode&) {
     uiManager().setHud<UIHud>();
     uiManager().hideScene();
-    entry.loader.createGame("Game");
+    entry.loader.createGame<StreamerGame>().show();
 }
 
 void enterMergeBoard(ModeEntry&, const Mode&) {

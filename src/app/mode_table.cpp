@@ -26,8 +26,15 @@ void hideInterface() {
     uiManager().hideScene();
 }
 
-void enterIntro(ModeEntry&, const Mode&) {
+// The opening of a first launch, or the story of the chapter that has just begun.
+void enterIntro(ModeEntry& entry, const Mode& mode) {
     hideInterface();
+    switch (GameData::instance->userGroup.chapter.value()) {
+        case 1: entry.loader.createGame(std::string(mode.gameObject)); return;
+        case 2: entry.loader.createGame("IntroChapter2"); break;
+        default: entry.loader.createGame("IntroChapter3"); break;
+    }
+    entry.music = kChapterMusic;
 }
 
 void enterHub(ModeEntry& entry, const Mode&) {

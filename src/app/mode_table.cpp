@@ -7,6 +7,8 @@
 #include "screens/hub/ui_scene_menu.h"
 #include "screens/hud/ui_hud.h"
 #include "screens/live/ui_scene_home.h"
+#include "screens/stage/equip_game.h"
+#include "screens/wardrobe/ui_scene_wadrobe.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/analytics/firebase_tracking.h"
 
@@ -65,8 +67,11 @@ void enterMergeBoard(ModeEntry& entry, const Mode& mode) {
     entry.loader.createGame(std::string(mode.gameObject));
 }
 
-void enterWardrobe(ModeEntry&, const Mode&) {
+void enterWardrobe(ModeEntry& entry, const Mode&) {
     uiManager().setHud<UIHud>();
+    uiManager().setScene<UISceneWadrobe>().setBackToMerge(entry.previous == Game::MergeMakeup);
+    // Coming from the board, the stage that stood beside it stays.
+    entry.loader.createGame<EquipGame>().show();
 }
 
 void enterMinigame(ModeEntry& entry, const Mode& mode) {

@@ -14,6 +14,10 @@ protected:
     void startIn(Game mode) {
         launch();
         finishSplash();
+        playNext(mode);
+    }
+    /// From wherever the game is.
+    void playNext(Game mode) {
         game().play(mode);
         game().untilMode(mode);
     }
@@ -25,11 +29,23 @@ protected:
         game().until("UIPopupMiniGameReward/btnClaim");
         const std::int64_t money = wallet(Currency::Type::Money);
         const std::int64_t subs = wallet(Currency::Type::Sub);
+        listenForModes();
         game().click("UIPopupMiniGameReward/btnClaim");
         EXPECT_EQ(wallet(Currency::Type::Money) - money, LogicGeneral::calcMiniGameMoneyReward(mode, 1));
         EXPECT_EQ(wallet(Currency::Type::Sub) - subs, LogicGeneral::calcMiniGameSubReward());
-        game().untilMode(Game::LiveStream);
+        EXPECT_EQ(asked, std::vector{Game::LiveStream});
     }
+
+    /// Records every mode asked for from now on.
+    void listenForModes() {
+        asked.clear();
+        listener.subscribe<EventPlayGame>([this](EventPlayGame e) { asked.push_back(e.game); });
+    }
+
+    std::vector<Game> asked;
+
+private:
+    Object listener;
 };
 
 }  // namespace ringlight

@@ -11,6 +11,7 @@ namespace ringlight {
 namespace {
 
 constexpr float kHomeSeconds = 0.5f;
+constexpr float kHeldDepth = -1;
 constexpr float kMarkFadeSeconds = 0.35f;
 constexpr float kHandDelay = 1.2f;
 constexpr float kHandSeconds = 1.65f;
@@ -46,6 +47,8 @@ void ToolItem::setUp(Vec2 home) {
 
 void ToolItem::activate() {
     node().killTweens();
+    // In front of the other tools while it is held, without changing its place among them.
+    node().depth = kHeldDepth;
     if (usingFx) usingFx->play();
     if (animator) animator->crossFade("idle");
 }
@@ -64,6 +67,7 @@ void ToolItem::onUse() {
 void ToolItem::backToPosition() {
     stopUsing();
     node().killTweens();
+    node().depth = 0;
     node().moveToWorld(toolPosition, kHomeSeconds).ease(Ease::OutSine).onComplete(*this, [this] {
         if (!viewNotMactched->isActive()) return;
         viewNotMactched->fadeTo(0, kMarkFadeSeconds).onComplete(*this, [this] { viewNotMactched->setActive(false); });
@@ -175,7 +179,6 @@ void ToolGame::handlePointer() {
 void ToolGame::take(ToolItem& tool) {
     audioManager().playSfx("Popup_show");
     currentUsingItem = tool;
-    tool.node().bringToFront();
     tool.activate();
     isUsingCorrectTool = isRightTool(tool);
     onTake(tool);

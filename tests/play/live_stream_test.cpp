@@ -117,6 +117,30 @@ TEST_F(LiveStream, TheFirstTapOnTheStreamStartsItsIncomeButAPressOnAButtonDoesNo
     EXPECT_EQ(wallet(Exp), 2);
 }
 
+TEST_F(LiveStream, EndingAStreamEarlyPaysForItsSecondsAndKeepsTheLevel) {
+    startInHub();
+    goLive();
+    game().click("UISceneHome/btnHome");
+    game().until("UIPopupPromptEndLive/btnEnd");
+    // Nothing streamed yet: a token coin.
+    EXPECT_EQ(game().text("UIPopupPromptEndLive/textMoney"), "1");
+    game().click("UIPopupPromptEndLive/btnContinue");
+    game().untilGone("UIPopupPromptEndLive");
+
+    game().tap(kStream);
+    game().wait(10.5);
+    game().click("UISceneHome/btnHome");
+    game().until("UIPopupPromptEndLive/btnEnd");
+    const std::int64_t reward = Amount::round(static_cast<float>(wallet(Exp)) *
+                                              static_cast<float>(data().moneyIncomePerSecond()));
+    EXPECT_EQ(game().text("UIPopupPromptEndLive/textMoney"), Extends::toKMB(reward));
+    const Wallet before = purse();
+    game().click("UIPopupPromptEndLive/btnEnd");
+    game().untilMode(Game::Main);
+    EXPECT_EQ(purse(), (Wallet{before.money + reward, before.subs, before.diamonds, 1}));
+    EXPECT_EQ(wallet(Exp), 0);
+}
+
 TEST_F(LiveStream, AGiftPaysASponsorsShareOfTheIncomeAndAStoryStepIsBoughtOnce) {
     startInHub();
     goLive();

@@ -131,8 +131,8 @@ TEST_F(LiveStream, EndingAStreamEarlyPaysForItsSecondsAndKeepsTheLevel) {
     game().wait(10.5);
     game().click("UISceneHome/btnHome");
     game().until("UIPopupPromptEndLive/btnEnd");
-    const std::int64_t reward = Amount::round(static_cast<float>(wallet(Exp)) *
-                                              static_cast<float>(data().moneyIncomePerSecond()));
+    const std::int64_t reward =
+        Amount::round(static_cast<float>(wallet(Exp)) * static_cast<float>(data().moneyIncomePerSecond()));
     EXPECT_EQ(game().text("UIPopupPromptEndLive/textMoney"), Extends::toKMB(reward));
     const Wallet before = purse();
     game().click("UIPopupPromptEndLive/btnEnd");

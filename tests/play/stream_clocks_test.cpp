@@ -1,6 +1,6 @@
 // The clocks that time a stream's interruptions, on their own, in the running game.
-#include "framework/views/ui_manager.h"
 #include "screens/live/stream_clocks.h"
+#include "framework/views/ui_manager.h"
 #include "screens/transitions/wipe.h"
 #include "support/play_test.h"
 
@@ -14,7 +14,8 @@ using StreamClocks = PlayTest;
 TEST_F(StreamClocks, ATimerFiresOncePerStepOnlyWhileUnlockedAndHeldAndNeverWhileParked) {
     int firings = 0;
     bool allowed = true;
-    TimeCount timer{.interval = 1, .onCoundDown = [&](TimeCount&) { ++firings; }, .updateCondition = [&] { return allowed; }};
+    TimeCount timer{
+        .interval = 1, .onCoundDown = [&](TimeCount&) { ++firings; }, .updateCondition = [&] { return allowed; }};
     timer.update(5);
     EXPECT_EQ(firings, 0) << "locked";
 

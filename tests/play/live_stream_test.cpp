@@ -1,12 +1,14 @@
 // A stream played by the pointer: its days, its battles, its boosts, its invitations, and its clocks.
 #include <fstream>
 
+#include "engine/input/pointer_router.h"
 #include "engine/scene/stage.h"
 #include "framework/util/amounts.h"
 #include "framework/util/extends.h"
 #include "game/economy/formulas.h"
 #include "game/state/game_data.h"
 #include "game/tables/json_data.h"
+#include "playtest/node_query.h"
 #include "support/play_test.h"
 
 namespace ringlight {
@@ -139,6 +141,21 @@ TEST_F(LiveStream, EndingAStreamEarlyPaysForItsSecondsAndKeepsTheLevel) {
     game().untilMode(Game::Main);
     EXPECT_EQ(purse(), (Wallet{before.money + reward, before.subs, before.diamonds, 1}));
     EXPECT_EQ(wallet(Exp), 0);
+}
+
+TEST_F(LiveStream, APopupOnItsWayOutTakesNoMorePresses) {
+    startInHub();
+    goLive();
+    game().click("UISceneHome/btnHome");
+    const Node& end = game().until("UIPopupPromptEndLive/btnEnd");
+    game().wait(0.5);
+    ASSERT_TRUE(PointerRouter::hitTest(end.worldPosition()).interactable);
+    game().click("UIPopupPromptEndLive/btnContinue");
+    EXPECT_FALSE(PointerRouter::hitTest(end.worldPosition()).interactable);
+    game().tap(playtest::centerOf(end));
+    game().untilGone("UIPopupPromptEndLive");
+    game().wait(2);
+    EXPECT_EQ(currentGame, Game::LiveStream);
 }
 
 TEST_F(LiveStream, AGiftPaysASponsorsShareOfTheIncomeAndAStoryStepIsBoughtOnce) {

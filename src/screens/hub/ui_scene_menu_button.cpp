@@ -1,17 +1,19 @@
 #include "screens/hub/ui_scene_menu_button.h"
 
+#include <fmt/format.h>
+
 namespace ringlight {
 namespace {
 const ComponentType<UISceneMenuButton> menuButtonType;
 }
 
 void UISceneMenuButton::fields(Fields& f) {
-    f("myButton", myButton)("viewLocked", viewLocked)("textName", textName).optional("imgIcon", imgIcon);
+    f("myButton", myButton)("viewLocked", viewLocked)("imgIcon", imgIcon)("textName", textName);
 }
 
 void UISceneMenuButton::setLocked(int byLevel) {
     viewLocked->setActive(true);
-    textName->setText("LEVEL " + std::to_string(byLevel));
+    textName->setText(fmt::format("LEVEL {0}", byLevel));
     myButton->setInteractable(false);
 }
 

@@ -1,4 +1,4 @@
-// A button of the hub that opens once the player has reached its level, and says which level that is until then.
+// A button of the hub that opens with the player's level: locked, it names the level; open, the feature.
 #pragma once
 
 #include "engine/graphics/image.h"

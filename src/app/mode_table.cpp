@@ -3,6 +3,7 @@
 #include "framework/views/ui_manager.h"
 #include "game/state/game_data.h"
 #include "game/streamer/streamer_game.h"
+#include "minigames/cleaning/clean_game.h"
 #include "minigames/shared/minigame.h"
 #include "screens/hub/ui_scene_menu.h"
 #include "screens/hud/ui_hud.h"
@@ -79,6 +80,12 @@ void enterMinigame(ModeEntry& entry, const Mode& mode) {
     Ref(entry.loader.createGame(std::string(mode.gameObject)).get<Minigame>())->show();
 }
 
+/// Every variant of the cleaning game comes here, and the game reads which one it is.
+void enterCleanGame(ModeEntry& entry, const Mode& mode) {
+    CleanGame::game = entry.request.game;
+    enterMinigame(entry, mode);
+}
+
 constexpr Mode kModes[]{
     {Game::Intro, enterIntro, "IntroOpeningGame", kOpeningMusic},
     {Game::Main, enterHub, "StreamerGame", kHubMusic},
@@ -90,7 +97,7 @@ constexpr Mode kModes[]{
     {Game::ChoiceGame02, enterMinigame, "ChoiceGame02", kChapterMusic},
     {Game::DressUp, enterMinigame, "RoomDressUp", kOutfitMusic, 10000},
     {Game::WashHair, enterMinigame, "WashHairGame", kMakeoverMusic, 20000},
-    {Game::Bath, enterMinigame, "CleanGame", kMakeoverMusic, 20000},
+    {Game::Bath, enterCleanGame, "CleanGame", kMakeoverMusic, 20000},
     {Game::Mukbang, enterMinigame, "MukbangGame", kFoodMusic, 30000},
     {Game::MukbangFreak, enterMinigame, "MukbangGameFreak", kFoodMusic, 40000},
     {Game::Bowling, enterMinigame, "BowlingGame", kActionMusic, 50000},

@@ -341,6 +341,8 @@ TEST_F(MergeBoard, AFirstMergeIsShownByAHandOpensNoPopupAndLeadsOnToTheFirstStre
     listener.subscribe<EventPlayGame>([&](EventPlayGame e) { asked.push_back(e.game); });
     game().click("btnStartLivestream");
     EXPECT_THAT(asked, testing::ElementsAre(Game::LiveStream));
+    game().untilMode(Game::LiveStream);
+    EXPECT_EQ(savedItems(Top), fmt::format("{}:2", both[1])) << "the board was stored on the way out";
 }
 
 TEST_F(MergeBoard, ANewBestAtLevelTwoAnnouncesTheItemsUnlockedLastFirstAndFliesThemToTheWardrobe) {

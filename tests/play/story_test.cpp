@@ -98,6 +98,8 @@ TEST_F(Story, TheEndScreenLeadsToTheMergeGameAndTheOpeningIsNeverPlayedAgain) {
         game().click(std::string(kOpening) + "/btnSkip");
         game().click(std::string(kOpening) + "/btnBecomeStar");
         game().untilMode(Game::MergeMakeup);
+        EXPECT_TRUE(game().sees("MergeMakeupGame"));
+        EXPECT_FALSE(game().sees(kOpening));
         EXPECT_EQ(game().saved("k.4.21"), "1");
         EXPECT_THAT(analytics(), HasSubstr(R"({"event":"level_start","params":{"level":"0","level_str":"level_0"}})"));
     });

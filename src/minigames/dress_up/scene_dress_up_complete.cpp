@@ -8,7 +8,7 @@
 #include "game/state/game_data.h"
 #include "game/tables/ids.h"
 #include "game/tables/json_data.h"
-#include "services/analytics/firebase_tracking.h"
+#include "minigames/shared/reward_popup.h"
 
 namespace ringlight::inline minigame_dress_up {
 namespace {
@@ -23,13 +23,6 @@ constexpr int kLeastStars = 1;
 constexpr int kMostStars = 3;
 
 const ComponentType<SceneDressUpComplete> type;
-
-void reportCompletion() {
-    const std::string game(nameOf(currentGame));
-    const std::string level = std::to_string(GameData::instance->userGroup.level());
-    FirebaseTracking::logEvent(game + "_complete", {{"level", level}});
-    FirebaseTracking::logEvent("minigame_complete", {{"level", level}, {"game", game}});
-}
 
 void showFirst(Node& hub, int shown) {
     for (int k = 0; const auto& child : hub.children()) child->setActive(k++ < shown);
@@ -50,7 +43,7 @@ void SceneDressUpComplete::initView() {
 void SceneDressUpComplete::endGame(int, int, int totalScore, const std::array<bool, kParts>& results,
                                    const std::array<const Sprite*, kParts>& requested,
                                    const std::array<const Sprite*, kParts>& others) {
-    reportCompletion();
+    reportMinigameComplete();
     JsonData::nextDressUpQuest();
     btnClaim->setActive(true);
     btnClaimAd->setActive(true);

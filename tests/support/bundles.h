@@ -12,4 +12,9 @@ inline void mountBundle(std::string_view name) {
     Assets::mount(Bundle::open(assetsFolder() / "Android" / encBundleName(name)));
 }
 
+/// What the game has before any bundle has loaded: the font and the splash.
+inline void mountBuiltIn() {
+    Assets::mount(Bundle::open(assetsFolder() / "builtin.zip"));
+}
+
 }  // namespace ringlight

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "framework/ads/ad_func.h"
+#include "game/state/game_data.h"
+#include "game/streamer/streamer_outfit_utils.h"
 #include "minigames/shared/reward_popup.h"
 #include "services/analytics/firebase_tracking.h"
 
@@ -36,6 +38,13 @@ void Minigame::hideTutHand() {
 
 void Minigame::showReward(int score) {
     uiManager().showPopup<UIPopupMiniGameReward>().setData(score);
+}
+
+void Minigame::dressInSavedOutfit(Figure& streamer, bool cleanSkin, const std::vector<std::string>& over) {
+    std::vector<std::string> skins =
+        StreamerOutfitUtils::toSkins(GameData::instance->userGroup.mainCharData.skinData.currentSkins);
+    skins.insert(skins.end(), over.begin(), over.end());
+    StreamerOutfitUtils::buildSkin(streamer, skins, cleanSkin);
 }
 
 }  // namespace ringlight

@@ -1,6 +1,7 @@
 // What every minigame shares: its way back to the stream, its skip, its pointing hand and its reward.
 #pragma once
 
+#include "engine/figure/figure.h"
 #include "screens/tutorial/soft_tutorial.h"
 
 namespace ringlight {
@@ -26,6 +27,8 @@ protected:
 
     /// Opens the reward popup, whose claim leads back to the stream.
     static void showReward(int score = 1);
+    /// Dresses her in the saved outfit, barefoot for the washing games, with `over` worn on top.
+    static void dressInSavedOutfit(Figure& streamer, bool cleanSkin, const std::vector<std::string>& over = {});
 
     void onDisable() override { hideTutHand(); }
 

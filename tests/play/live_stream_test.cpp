@@ -1,0 +1,225 @@
+// A stream played by the pointer: its days, its battles, its boosts, its invitations, and its clocks.
+#include <fstream>
+
+#include "engine/scene/stage.h"
+#include "framework/util/amounts.h"
+#include "framework/util/extends.h"
+#include "game/state/game_data.h"
+#include "support/play_test.h"
+
+namespace ringlight {
+namespace {
+
+using enum Currency::Type;
+
+/// A point of the stream that no control covers.
+constexpr Vec2 kStream{540, 1150};
+/// What the first level-up pays a new player, once.
+constexpr std::int64_t kFirstDayMoney = 7500;
+constexpr std::int64_t kFirstDaySubs = 500;
+
+struct Wallet {
+    std::int64_t money = 0;
+    std::int64_t subs = 0;
+    std::int64_t diamonds = 0;
+    int level = 0;
+    bool operator==(const Wallet&) const = default;
+};
+
+class LiveStream : public PlayTest {
+protected:
+    static GameData& data() { return *GameData::instance; }
+    static std::int64_t wallet(Currency::Type type) { return data().currency.get(type); }
+    static Wallet purse() { return {wallet(Money), wallet(Sub), wallet(Diamond), data().userGroup.level()}; }
+
+    /// A player who has seen the opening and stands in the hub, at a level of her own.
+    void startInHub(int level = 1) {
+        launch();
+        finishSplash();
+        if (level > 1) data().userGroup.setLevel(level);
+        game().play(Game::Main);
+        game().untilMode(Game::Main);
+    }
+    void goLive() {
+        game().click("UISceneMenu/btnStartLiveStream");
+        game().untilMode(Game::LiveStream);
+    }
+    /// From the first tap to the level-up popup's last button.
+    void streamUntilLevelUp() {
+        game().tap(kStream);
+        game().until("UIPopupLevelUp/btnClaim", 60);
+    }
+
+    /// Plays a first day to its claim in an earlier run, then restarts, and returns the purse of both runs.
+    std::pair<Wallet, Wallet> firstDayThenRestart(const std::string& claim, int factor) {
+        const auto record = options.app.dataFolder / "purse-before-restart";
+        inEarlierRun([&] {
+            startInHub();
+            goLive();
+            streamUntilLevelUp();
+            EXPECT_EQ(game().text("UIPopupLevelUp/textRewardMoney"), "7,500");
+            EXPECT_EQ(game().text("UIPopupLevelUp/textRewardSub"), "500");
+            EXPECT_EQ(game().text("UIPopupLevelUp/textRewardDiamond"), "0");
+            // There is nothing behind the popup but a shut curtain.
+            game().back();
+            game().wait(1);
+            EXPECT_TRUE(game().sees("UIPopupLevelUp/btnClaim"));
+
+            const Wallet before = purse();
+            game().click("UIPopupLevelUp/" + claim);
+            game().untilMode(Game::Main);
+            const Wallet after = purse();
+            EXPECT_EQ(after, (Wallet{before.money + factor * kFirstDayMoney, before.subs + factor * kFirstDaySubs,
+                                     before.diamonds, 2}));
+            EXPECT_EQ(wallet(Exp), 0);
+            std::ofstream(record) << after.money << ' ' << after.subs << ' ' << after.diamonds << ' ' << after.level;
+        });
+        Wallet earlier;
+        std::ifstream(record) >> earlier.money >> earlier.subs >> earlier.diamonds >> earlier.level;
+        launch();
+        return {earlier, purse()};
+    }
+};
+
+TEST_F(LiveStream, AFirstDayWithTheSingleClaimPaysOnceAndIsThereAfterARestart) {
+    const auto [earlier, restarted] = firstDayThenRestart("btnClaim", 1);
+    EXPECT_EQ(restarted, earlier);
+    EXPECT_EQ(restarted.level, 2);
+}
+
+TEST_F(LiveStream, AFirstDayWithTheAdDoubledClaimPaysTwiceAndIsThereAfterARestart) {
+    const auto [earlier, restarted] = firstDayThenRestart("btnClaimX2", 2);
+    EXPECT_EQ(restarted, earlier);
+    EXPECT_EQ(restarted.level, 2);
+}
+
+TEST_F(LiveStream, AVersusBattleOnAnEvenLevelPaysTenTimesWhatItEarned) {
+    startInHub(2);
+    goLive();
+    game().until("UIPopupPk/btnJoinFree");
+    game().click("UIPopupPk/btnJoinFree");
+    game().untilGone("UIPopupPk");
+    game().tap(kStream);
+    game().until("uISceneHomePkHub/hubCooldown");
+    game().wait(10);
+    EXPECT_GT(std::stoi(game().text("uISceneHomePkHub/textViewerQuantity")), 0);
+    EXPECT_GT(data().tempPkMoneyReward, 0);
+
+    game().until("UIPopupPkReward/btnClaim", 15);
+    EXPECT_FALSE(game().sees("uISceneHomePkHub/hubCooldown"));
+    const std::int64_t reward = Amount::round(data().tempPkMoneyReward * 10);
+    EXPECT_EQ(game().text("UIPopupPkReward/textReward"), "+" + Extends::toKMB(reward));
+    const std::int64_t subs = std::stoll(game().text("UIPopupPkReward/textRewardSub").substr(1));
+    const Wallet before = purse();
+    game().click("UIPopupPkReward/btnClaim");
+    game().untilGone("UIPopupPkReward");
+    EXPECT_EQ(wallet(Money), before.money + reward);
+    EXPECT_EQ(wallet(Sub), before.subs + subs);
+    EXPECT_EQ(data().tempPkMoneyReward, 0);
+}
+
+TEST_F(LiveStream, BothBoostsAreOfferedFreeOnceAndThenRun) {
+    startInHub(3);
+    goLive();
+    game().until("UIPopupComment/btnCancel");
+    game().click("UIPopupComment/btnCancel");
+
+    // The offers come on their own clocks; the first of each is free, with a hand on it.
+    game().until("UIPopupAutoTap/btnWatchFree", 40);
+    EXPECT_FALSE(game().sees("UIPopupAutoTap/btnWatch"));
+    game().click("UIPopupAutoTap/btnWatchFree");
+    game().untilGone("UIPopupAutoTap");
+    EXPECT_FLOAT_EQ(data().autoTapSecondsRemaining, 60);
+    game().wait(2);
+    // It taps by itself, and does not count as the player's first tap.
+    EXPECT_GT(data().staminaGroup.progress(), 0);
+    EXPECT_FALSE(data().tutGroup.tutTap.value());
+    EXPECT_EQ(game().text("btnAutoTap/textMessage"), "00:58");
+
+    const int plainIncome = data().moneyIncomePerSecond();
+    game().until("UIPopupX2Income/btnWatchFree", 50);
+    game().click("UIPopupX2Income/btnWatchFree");
+    game().untilGone("UIPopupX2Income");
+    EXPECT_FLOAT_EQ(data().x2IncomeSecondsRemaining, 60);
+    EXPECT_GT(data().moneyIncomePerSecond(), plainIncome);
+
+    // Afterwards each costs an ad, and the button says so.
+    game().until("btnAutoTap/iconAd", 60);
+    EXPECT_EQ(game().text("btnAutoTap/textMessage"), "GET");
+    EXPECT_TRUE(data().tutGroup.tutAutoTapClaimed.value());
+    EXPECT_TRUE(data().tutGroup.tutX2IncomeClaimed.value());
+}
+
+TEST_F(LiveStream, AnIgnoredInvitationWaitsInTheFeedAndOpensAgainFromIt) {
+    startInHub(3);
+    goLive();
+    game().until("UIPopupComment/btnCancel");
+    const std::string title = game().text("UIPopupComment/textTitle");
+    game().click("UIPopupComment/btnCancel");
+    game().untilGone("UIPopupComment");
+
+    game().click("specialComment");
+    game().until("UIPopupComment/btnCancel");
+    EXPECT_EQ(game().text("UIPopupComment/textTitle"), title);
+    game().click("UIPopupComment/btnCancel");
+    game().untilGone("UIPopupComment");
+    game().wait(1);
+    EXPECT_TRUE(game().sees("specialComment"));
+
+    // The side quest's clock stays parked: no second invitation comes in this stream.
+    game().wait(30);
+    EXPECT_FALSE(game().sees("UIPopupComment"));
+}
+
+TEST_F(LiveStream, TheStreamStandsStillUnderAPopupAndInTheBackground) {
+    startInHub(3);
+    goLive();
+    game().until("UIPopupComment/btnCancel");
+    game().click("UIPopupComment/btnCancel");
+    game().untilGone("UIPopupComment");
+    game().tap(kStream);
+    game().click("btnAutoTap");
+    game().click("UIPopupAutoTap/btnWatchFree");
+    game().untilGone("UIPopupAutoTap");
+    game().wait(3);
+
+    struct Clocks {
+        std::int64_t exp, money;
+        float autoTap;
+        bool operator==(const Clocks&) const = default;
+    };
+    const auto clocks = [] { return Clocks{wallet(Exp), wallet(Money), data().autoTapSecondsRemaining}; };
+    const std::pair<const char*, std::function<void()>> pauses[]{
+        {"the end-stream prompt",
+         [&] {
+             game().click("UISceneHome/btnHome");
+             game().until("UIPopupPromptEndLive/btnContinue");
+             const Clocks held = clocks();
+             game().wait(10);
+             EXPECT_EQ(clocks(), held);
+             game().click("UIPopupPromptEndLive/btnContinue");
+         }},
+        {"the background",
+         [&] {
+             game().background();
+             const Clocks held = clocks();
+             game().wait(10);
+             EXPECT_EQ(clocks(), held);
+             game().foreground();
+             // Coming back may bring an app-open ad first, which holds the game as well.
+             game().until("HouseAppOpen", 2);
+             game().untilGone("HouseAppOpen");
+         }},
+    };
+    for (const auto& [pause, hold] : pauses) {
+        SCOPED_TRACE(pause);
+        hold();
+        const Clocks resumed = clocks();
+        game().wait(2);
+        EXPECT_GT(wallet(Exp), resumed.exp);
+        EXPECT_LT(data().autoTapSecondsRemaining, resumed.autoTap);
+    }
+}
+
+}  // namespace
+}  // namespace ringlight

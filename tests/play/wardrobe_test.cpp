@@ -1,0 +1,230 @@
+// The wardrobe and its stage: trying garments and full sets on, keeping the outfit, and the full set's showcase.
+#include "engine/scene/camera.h"
+#include "game/game_events.h"
+#include "game/state/game_data.h"
+#include "game/streamer/streamer_outfit_utils.h"
+#include "game/tables/json_data.h"
+#include "screens/live/versus/versus_popups.h"
+#include "screens/stage/equip_game.h"
+#include "support/play_test.h"
+
+namespace ringlight {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+constexpr std::string_view kWardrobe = "UISceneWadrobe";
+
+class Wardrobe : public PlayTest {
+protected:
+    /// A new player who has merged each listed board this far.
+    void startWithBoards(std::initializer_list<std::pair<EquipItemType, int>> reached) {
+        launch();
+        finishSplash();
+        for (const auto& [category, level] : reached) boards().maxItemLevel(category).setValue(level);
+        GameData::instance->save();
+    }
+
+    void openWardrobe() {
+        game().play(Game::Equip);
+        game().untilMode(Game::Equip);
+        // The first category comes a frame later, and the stage takes half a second to close in on it.
+        game().wait(0.6f);
+    }
+
+    void tapTab(int tab) { game().click(fmt::format("{}/poolCategory[{}]", kWardrobe, tab)); }
+    /// Garments are listed by level.
+    void tapItem(int level) { game().click(fmt::format("{}/poolItems[{}]", kWardrobe, level)); }
+    void tapSet(int level) { game().click(fmt::format("{}/poolItemSet[{}]", kWardrobe, level)); }
+
+    static MergeGameGroup& boards() { return GameData::instance->userGroup.mergeGameGroup; }
+    static MainCharSkinData& outfit() { return GameData::instance->userGroup.mainCharData.skinData; }
+    static int skinOf(EquipItemType type, int level) { return getMergeItemData(type, level)->skin->Id; }
+    static std::string percent(float bonus) { return fmt::format("{}%", std::lround(bonus * 100)); }
+
+    Node& stage() { return game().node("EquipGame"); }
+    Figure& figure() { return *game().node("EquipGame/playerAnimation").get<Figure>(); }
+    Figure& popupFigure() { return *game().node("groupFullSet/playerAnimationFullSet").get<Figure>(); }
+    const Sprite* frameOf(std::string_view cell) {
+        return game().node(fmt::format("{}/{}/imgFrame", kWardrobe, cell)).get<Image>()->sprite();
+    }
+
+    static Skin dressedIn(const Figure& figure, const std::vector<int>& skinIds) {
+        return StreamerOutfitUtils::makeSkin(figure.data(), StreamerOutfitUtils::toSkins(skinIds), false);
+    }
+    static std::vector<int> fullSet(int level) {
+        MainCharSkinData set;
+        for (const MergeItemData& item : JsonData::instance->mergeItems) {
+            if (item.Level == level) set.addSkin(&item, false);
+        }
+        return set.currentSkins.listValues();
+    }
+};
+
+TEST_F(Wardrobe, AStoredOutfitKeepsWhatTheBoardsUnlockedAndIsWornAfterARestart) {
+    inEarlierRun([&] {
+        startWithBoards({{EquipItemType::Top, 3}});
+        // Worn from elsewhere, beyond what its board has reached: it goes when the outfit is stored.
+        outfit().addSkin(EquipItemType::Bot, skinOf(EquipItemType::Bot, 4));
+        openWardrobe();
+        tapItem(3);
+        tapTab(3);
+        // A first garment on a board that has never merged is kept too.
+        tapItem(1);
+        tapTab(4);
+        // An accessory worn by default comes off at the first tap, and goes on again at the second.
+        tapItem(1);
+        EXPECT_EQ(frameOf("poolItems[1]")->name, "wardrobe_frame_normal");
+        tapItem(1);
+        EXPECT_EQ(frameOf("poolItems[1]")->name, "wardrobe_frame_equipped");
+        game().click(fmt::format("{}/btnConfirm", kWardrobe));
+        game().untilMode(Game::Main);
+    });
+
+    launch();
+    finishSplash();
+    const std::vector<int>& kept = outfit().currentSkins.listValues();
+    EXPECT_THAT(kept, ElementsAre(0, 0, skinOf(EquipItemType::Top, 3), 0, skinOf(EquipItemType::Shoes, 1),
+                                  skinOf(EquipItemType::Accessories, 1)));
+    const float bonusTap = getMergeItemData(EquipItemType::Top, 3)->BonusClickIncome +
+                           getMergeItemData(EquipItemType::Shoes, 1)->BonusClickIncome +
+                           getMergeItemData(EquipItemType::Accessories, 1)->BonusClickIncome;
+    EXPECT_FLOAT_EQ(outfit().bonusTap, bonusTap);
+
+    openWardrobe();
+    EXPECT_EQ(figure().skin(), dressedIn(figure(), kept));
+    EXPECT_EQ(game().text(fmt::format("{}/textTapIncome", kWardrobe)), percent(bonusTap));
+}
+
+TEST_F(Wardrobe, TryingOnDressesTheStageAndLeavingForTheBoardKeepsNothing) {
+    startWithBoards({{EquipItemType::Top, 2}});
+    openWardrobe();
+    EXPECT_EQ(figure().node().scale.x, EquipGame::kWholeFigure.scale);
+    EXPECT_EQ(game().text(fmt::format("{}/textTapIncome", kWardrobe)), "0%");
+
+    tapItem(2);
+    std::vector<int> tried(3, MainCharSkinData::kNeverChosen);
+    tried[2] = skinOf(EquipItemType::Top, 2);
+    EXPECT_EQ(figure().skin(), dressedIn(figure(), tried));
+    EXPECT_EQ(figure().currentAnimation(), "new_top");
+    EXPECT_TRUE(game().node("EquipGame/fxEquip").isActive());
+    EXPECT_EQ(frameOf("poolItems[2]")->name, "wardrobe_frame_equipped");
+    EXPECT_EQ(frameOf("poolItems[1]")->name, "wardrobe_frame_normal");
+    game().wait(0.4f);
+    EXPECT_EQ(game().text(fmt::format("{}/textTapIncome", kWardrobe)),
+              percent(getMergeItemData(EquipItemType::Top, 2)->BonusClickIncome));
+
+    // Hair is seen close up.
+    tapTab(5);
+    game().wait(0.6f);
+    EXPECT_EQ(figure().node().scale.x, EquipGame::kCloseUp.scale);
+    EXPECT_EQ(figure().node().position, EquipGame::kCloseUp.position);
+
+    // A locked garment leads to the board, and what was tried on is forgotten.
+    tapTab(1);
+    tapItem(4);
+    game().untilMode(Game::MergeMakeup);
+    EXPECT_THAT(outfit().currentSkins.listValues(), Each(MainCharSkinData::kNeverChosen));
+}
+
+TEST_F(Wardrobe, AFullSetIsWornWholeOnlyOnceEveryBoardHasReachedIt) {
+    startWithBoards({{EquipItemType::Top, 3},
+                     {EquipItemType::Bot, 3},
+                     {EquipItemType::Shoes, 3},
+                     {EquipItemType::Accessories, 3},
+                     {EquipItemType::Hair, 3},
+                     {EquipItemType::Makeup, 2}});
+    openWardrobe();
+    tapTab(7);
+    EXPECT_FALSE(game().sees(fmt::format("{}/poolItemSet[2]/textProgress", kWardrobe)));
+    EXPECT_EQ(game().text(fmt::format("{}/poolItemSet[3]/textProgress", kWardrobe)), "5/ 6");
+
+    tapSet(2);
+    EXPECT_EQ(figure().skin(), dressedIn(figure(), fullSet(2)));
+    EXPECT_EQ(figure().currentAnimation(), "new_top");
+    EXPECT_EQ(frameOf("poolItemSet[2]")->name, "wardrobe_frame_equipped");
+    EXPECT_EQ(frameOf("poolItemSet[1]")->name, "wardrobe_frame_normal");
+
+    tapSet(3);
+    EXPECT_EQ(figure().skin(), dressedIn(figure(), fullSet(2)));
+    EXPECT_EQ(frameOf("poolItemSet[3]")->name, "wardrobe_frame_normal");
+}
+
+TEST_F(Wardrobe, TheShowcaseIsWatchedInTheDarkThenInFullAndASkipShowsTheSetAtOnce) {
+    startWithBoards({});
+    openWardrobe();
+    Camera& camera = Camera::main();
+    const Node& bgNormal = game().node("EquipGame/bgNormal");
+    const auto backdrops = [this] {
+        std::vector<bool> shown;
+        for (const auto& backdrop : game().node("EquipGame/fullSet").children()) {
+            if (backdrop->name == "bgFullset") shown.push_back(backdrop->isActive());
+        }
+        return shown;
+    };
+
+    raise(EventShowFullSetPopupShow{2});
+    game().frame();
+    EXPECT_TRUE(game().sees("groupFullSet/playerAnimationFullSet"));
+    EXPECT_EQ(popupFigure().skin(), dressedIn(popupFigure(), fullSet(2)));
+    raise(EventShowFullSetPopupHide{});
+    game().frame();
+    EXPECT_FALSE(game().sees("groupFullSet"));
+
+    raise(EventShowFullSetPrepare{});
+    EXPECT_FALSE(bgNormal.isActive());
+    EXPECT_THAT(backdrops(), ElementsAre(true, false, false));
+    EXPECT_EQ(figure().color, colors::kBlack);
+    EXPECT_EQ(bgMusic, "BM_Pose");
+    raise(EventShowFullSetStart{2});
+    EXPECT_EQ(figure().color, colors::kWhite);
+    EXPECT_EQ(figure().currentAnimation(), "new_showcase");
+    EXPECT_EQ(figure().skin(), dressedIn(figure(), fullSet(2)));
+    game().wait(1.5f);
+    // The camera has closed in on her.
+    EXPECT_LT(camera.orthographicSize, Camera::kDefaultSize / 2);
+    EXPECT_GT(camera.node().position.y, 0);
+    game().wait(7);
+    EXPECT_EQ(figure().currentAnimation(), "new_fullskin_idle");
+
+    raise(EventShowFullSetCompleted{});
+    game().frame();
+    EXPECT_EQ(camera.node().position, Vec2{0});
+    EXPECT_EQ(camera.orthographicSize, Camera::kDefaultSize);
+    EXPECT_TRUE(bgNormal.isActive());
+    EXPECT_EQ(figure().node().position, EquipGame::kWholeFigure.position);
+    EXPECT_EQ(figure().skin(), dressedIn(figure(), outfit().currentSkins.listValues()));
+    EXPECT_EQ(bgMusic, "BM_Outfit");
+
+    // The next showcase has the next scenery; a skip shows the set at once, and a late start changes nothing.
+    raise(EventShowFullSetPrepare{});
+    EXPECT_THAT(backdrops(), ElementsAre(false, true, false));
+    raise(EventShowFullSetSkip{3});
+    raise(EventShowFullSetStart{4});
+    EXPECT_EQ(figure().color, colors::kWhite);
+    EXPECT_EQ(figure().currentAnimation(), "new_fullskin_idle");
+    EXPECT_EQ(figure().skin(), dressedIn(figure(), fullSet(3)));
+    raise(EventShowFullSetCompleted{});
+    raise(EventShowFullSetPrepare{});
+    EXPECT_EQ(figure().color, colors::kBlack);
+}
+
+TEST_F(Wardrobe, TheBackKeyWaitsUntilTheShowcaseHasEnded) {
+    startWithBoards({});
+    openWardrobe();
+    uiManager().showPopup<UIPopupPk>();
+    game().wait(0.5f);
+    raise(EventShowFullSetPrepare{});
+    raise(EventShowFullSetStart{2});
+    game().back();
+    game().wait(0.5f);
+    EXPECT_TRUE(game().sees("UIPopupPk"));
+
+    raise(EventShowFullSetCompleted{});
+    game().back();
+    game().untilGone("UIPopupPk", 1);
+}
+
+}  // namespace
+}  // namespace ringlight

@@ -1,0 +1,77 @@
+// The salon: washing her hair by the pointer, the wrong tool, and the ways out.
+#include "minigames/wash_hair/wash_hair_game.h"
+#include "makeover_fixture.h"
+#include "platform/stand_ins/stand_ins.h"
+
+namespace ringlight {
+namespace {
+
+class WashHair : public MakeoverPlay {
+protected:
+    void SetUp() override { startIn(Game::WashHair); }
+
+    WashHairBody& body() { return game().node("WashHairGame").get<WashHairGame>()->washed(); }
+    Vec2 hair() { return playtest::centerOf(game().node("hairCollider")); }
+    void dropOnHair(int tool) {
+        game().drag(playtest::centerOf(game().node(fmt::format("WashHairGame/tools[{}]", tool))), hair());
+    }
+};
+
+TEST_F(WashHair, IsWonByThePointerAndPaysOnceOnTheWayBackToTheStream) {
+    playtest::playToolGame(game(), "hairCollider");
+    EXPECT_TRUE(body().isComplete());
+    EXPECT_FALSE(game().sees("btnBack"));
+    claimOnce(Game::WashHair);
+    EXPECT_TRUE(GameData::instance->tutGroup.doneWashHair.value());
+}
+
+TEST_F(WashHair, TheWrongToolIsMarkedAndSheComplainsAtMostOnceInAWhile) {
+    constexpr int kDryer = 3;
+    dropOnHair(kDryer);
+    EXPECT_TRUE(game().sees("WashHairGame/tools[3]/viewNotMactched"));
+    EXPECT_TRUE(game().sees("fxAngry"));
+    const std::string_view sulking = body().streamer().currentAnimation();
+    EXPECT_EQ(sulking, "angry");
+
+    game().wait(2.5f);
+    EXPECT_FALSE(game().sees("viewNotMactched"));
+    body().streamer().setAnimation(0, "sad_idle", true);
+    dropOnHair(kDryer);
+    game().wait(0.5f);
+    dropOnHair(kDryer);
+    EXPECT_TRUE(game().sees("WashHairGame/tools[3]/viewNotMactched"));
+    EXPECT_EQ(body().currentStep, 0);
+    EXPECT_EQ(body().useToolCount, 0);
+}
+
+TEST_F(WashHair, ASkipNeedsAnAdThatPaysThenFinishesAtOnce) {
+    const std::int64_t money = wallet(Currency::Type::Money);
+    StandIns::behaviour().ads = StandIns::Ads::CloseEarly;
+    game().click("btnSkip");
+    game().wait(3);
+    EXPECT_FALSE(body().isComplete());
+    EXPECT_FALSE(game().sees("UIPopupMiniGameReward"));
+
+    StandIns::behaviour().ads = StandIns::Ads::Fill;
+    game().click("btnSkip");
+    ASSERT_TRUE(game().waitFor([this] { return body().isComplete(); }, 10));
+    EXPECT_FALSE(game().sees("btnSkip"));
+    game().wait(1.5f);
+    EXPECT_FALSE(game().sees("btnClaim"));
+    game().until("btnClaim", 1);
+    EXPECT_EQ(wallet(Currency::Type::Money), money);
+    claimOnce(Game::WashHair);
+}
+
+TEST_F(WashHair, BackReturnsToTheStreamWithNothingPaid) {
+    const std::int64_t money = wallet(Currency::Type::Money);
+    listenForModes();
+    game().click("btnBack");
+    EXPECT_EQ(asked, std::vector{Game::LiveStream});
+    game().wait(2);
+    EXPECT_EQ(wallet(Currency::Type::Money), money);
+    EXPECT_FALSE(GameData::instance->tutGroup.doneWashHair.value());
+}
+
+}  // namespace
+}  // namespace ringlight

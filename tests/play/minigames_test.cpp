@@ -66,6 +66,7 @@ TEST_F(Minigames, EachIsWonByThePointerPaidExactlyAndLeadsBackToTheStream) {
         {Game::AntSmasher, playtest::playAntSmasher, [] { return 1; }},
         {Game::Mukbang, playtest::playMukbang, [] { return 1; }},
         {Game::MukbangFreak, playtest::playMukbang, [] { return 1; }},
+        {Game::HairRemoveGame, playtest::playHairRemoval, [] { return 1; }},
         {Game::IceCream, [](playtest::Driver& d) { playtest::playIceCream(d, kScoops); }, [] { return kScoops; }},
         {Game::Bowling, playtest::playBowling, [] { return BowlingGame::instance->pinsDown(); }},
     };

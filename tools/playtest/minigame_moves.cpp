@@ -112,9 +112,13 @@ void playHairRemoval(Driver& game) {
     const HairRemoveGame& salon = running<HairRemoveGame>(game, "HairRemoveGame");
     const Node& pick = game.node("tools/pick");
     const Vec2 tipReach = pick.get<HairRemoveGameTool>()->activePoint->localPosition();
-    for (Node* hair : findVisible("hairs")) {
+    // From the lowest up, each from straight below, so that the tweezers never pass another hair on the way.
+    std::vector<Node*> hairs = findVisible("hairs");
+    std::ranges::sort(hairs, {}, [](const Node* hair) { return hair->worldPosition().y; });
+    for (Node* hair : hairs) {
         if (salon.step() != 0) break;
         game.press(screenOf(pick));
+        game.move(pointOfWorld({hair->worldPosition().x, pick.worldPosition().y}));
         game.move(pointOfWorld(hair->worldPosition() - tipReach));
         game.move(pointOfWorld(hair->worldPosition() - tipReach - Vec2{0, 1.5f}));
         game.wait(2.5f);

@@ -4,6 +4,7 @@
 
 #include "game/economy/formulas.h"
 #include "game/state/game_data.h"
+#include "minigames/ant_smasher/ant_smasher.h"
 #include "minigames/bowling/bowling_game.h"
 #include "minigames/ice_cream/ice_cream_game.h"
 #include "minigames/mukbang/mukbang_game.h"
@@ -91,6 +92,42 @@ TEST_F(Minigames, TheFreakShowEndsOnlyWhenTheTableIsBare) {
     enter(Game::MukbangFreak);
     playtest::playMukbang(game());
     for (Node* dish : playtest::findVisible("dishes/foods")) EXPECT_TRUE(dish->get<MukBangFood>()->isEmpty());
+}
+
+TEST_F(Minigames, ADishEatenPastItsLastBiteKeepsItsLastLook) {
+    enter(Game::MukbangFreak);
+    const MukbangGame& show = *game().node("MukbangGameFreak").get<MukbangGame>();
+    const MukBangFood& worms = *game().node("worms").get<MukBangFood>();
+    for (int bite = 0; bite < MukBangFood::kBites + 1; ++bite) {
+        game().drag(playtest::centerOf(game().node("worms/pickupItems")), playtest::centerOf(game().node("faceZone")));
+        ASSERT_TRUE(game().waitFor([&] { return show.currentState() == MukbangGame::State::Playing; }, 5));
+    }
+    EXPECT_TRUE(worms.isEmpty());
+    const std::vector<Node*> shown = playtest::findVisible("worms/steps");
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown.front(), worms.steps.back().get());
+}
+
+TEST_F(Minigames, ASlapMissesInsectsThatHaveCrawledAway) {
+    enter(Game::AntSmasher);
+    const AntSmasher& smasher = *game().node("AntSmasher").get<AntSmasher>();
+    Ref<AntAgent> gone;
+    ASSERT_TRUE(game().waitFor([&] {
+        for (const Ref<AntAgent>& ant : smasher.antPool) {
+            if (!ant->isActive() && ant->node().worldPosition().y <= -10) gone = ant;
+        }
+        return !!gone;
+    }));
+    const Vec2 slap{gone->node().worldPosition().x, -9};
+    const auto nobodyNear = [&] {
+        return std::ranges::none_of(smasher.antPool, [&](const Ref<AntAgent>& ant) {
+            return ant->isActive() && glm::distance(ant->node().worldPosition(), slap) < 6;
+        });
+    };
+    ASSERT_TRUE(game().waitFor(nobodyNear, 10));
+    game().tap(playtest::pointOfWorld(slap));
+    game().wait(0.5f);
+    EXPECT_EQ(game().text("textCount"), "0/10");
 }
 
 TEST_F(Minigames, BackLeavesUnpaid) {

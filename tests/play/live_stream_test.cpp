@@ -5,6 +5,7 @@
 #include "engine/scene/stage.h"
 #include "framework/util/amounts.h"
 #include "framework/util/extends.h"
+#include "framework/views/ui_manager.h"
 #include "game/economy/formulas.h"
 #include "game/state/game_data.h"
 #include "game/tables/json_data.h"
@@ -260,6 +261,31 @@ TEST_F(LiveStream, AnIgnoredInvitationWaitsInTheFeedAndOpensAgainFromIt) {
     // The side quest's clock stays parked: no second invitation comes in this stream.
     game().wait(30);
     EXPECT_FALSE(game().sees("UIPopupComment"));
+}
+
+TEST_F(LiveStream, AnAcceptedInvitationPlaysItsGameAndTheNextComesAHundredSecondsOfStreamLater) {
+    startInHub(3);
+    goLive();
+    game().until("UIPopupComment/btnOk");
+    const Game invited = data().userGroup.nextMiniGame();
+    game().click("UIPopupComment/btnOk");
+    game().untilMode(invited);
+    game().click("btnBack");
+    game().untilMode(Game::LiveStream);
+
+    // Back from a side quest the stream keeps its clocks, and the next invitation comes 100 s of stream after the
+    // acceptance, its cue 2.5 s before it. The boosts are taken as they are offered.
+    float streamed = 0;
+    while (!game().sees("UIPopupComment") && streamed < 200) {
+        for (const std::string popup : {"UIPopupAutoTap", "UIPopupX2Income"}) {
+            if (!game().sees(popup + "/btnWatchFree")) continue;
+            game().click(popup + "/btnWatchFree");
+            game().untilGone(popup);
+        }
+        if (!uiManager().hasPopup()) streamed += playtest::Driver::kFrameSeconds;
+        game().frame();
+    }
+    EXPECT_NEAR(streamed, 102.5, 0.5);
 }
 
 TEST_F(LiveStream, TheStreamStandsStillUnderAPopupAndInTheBackground) {

@@ -10,6 +10,7 @@
 #include "game/state/game_data.h"
 #include "game/tables/json_data.h"
 #include "playtest/node_query.h"
+#include "screens/live/gifts/bubble_gift.h"
 #include "support/play_test.h"
 
 namespace ringlight {
@@ -183,6 +184,30 @@ TEST_F(LiveStream, AGiftPaysASponsorsShareOfTheIncomeAndAStoryStepIsBoughtOnce) 
     EXPECT_TRUE(data().progressGroup.isQuestComplete(step));
     game().click("poolQuestCard/myButton");
     EXPECT_EQ(wallet(Money), money + gift - step.SpendCash);
+}
+
+TEST_F(LiveStream, AGiftUpgradeBoughtBetweenStreamsBringsGiftsSoonerInTheNext) {
+    startInHub();
+    // Untapped, the streamer has no stamina to bring gifts of its own: these come by the clock alone.
+    const auto secondsBetweenGifts = [this] {
+        const auto visible = [this] { return game().sees("poolBubbleGift/myButton"); };
+        game().waitFor(visible, 10);
+        game().untilGone("poolBubbleGift/myButton", 20);
+        const double gone = Time::now();
+        game().waitFor(visible, 90);
+        return Time::now() - gone + UISceneHomeBtnBubbleGift::kLifeSeconds;
+    };
+    goLive();
+    EXPECT_NEAR(secondsBetweenGifts(), 60, 0.1);
+    game().click("UISceneHome/btnHome");
+    game().click("UIPopupPromptEndLive/btnEnd");
+    game().untilMode(Game::Main);
+
+    data()
+        .userGroup.upgradeGroup.getById<UpgradeGroupItem>(static_cast<int>(UpgradeItem::UpgradeDonate))
+        ->level.setValue(4);
+    goLive();
+    EXPECT_NEAR(secondsBetweenGifts(), 48, 0.1);
 }
 
 TEST_F(LiveStream, AVersusBattleOnAnEvenLevelPaysTenTimesWhatItEarned) {

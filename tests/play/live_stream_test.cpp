@@ -7,8 +7,10 @@
 #include "framework/util/extends.h"
 #include "framework/views/ui_manager.h"
 #include "game/economy/formulas.h"
+#include "game/game_events.h"
 #include "game/state/game_data.h"
 #include "game/tables/json_data.h"
+#include "platform/stand_ins/stand_ins.h"
 #include "playtest/node_query.h"
 #include "screens/live/gifts/bubble_gift.h"
 #include "support/play_test.h"
@@ -184,6 +186,31 @@ TEST_F(LiveStream, AGiftPaysASponsorsShareOfTheIncomeAndAStoryStepIsBoughtOnce) 
     EXPECT_TRUE(data().progressGroup.isQuestComplete(step));
     game().click("poolQuestCard/myButton");
     EXPECT_EQ(wallet(Money), money + gift - step.SpendCash);
+}
+
+TEST_F(LiveStream, OnceAGiftHasBeenTakenALivelyStreamBringsGiftsThatCostAnAd) {
+    startInHub();
+    goLive();
+    game().until("poolBubbleGift/myButton", 10);
+    EXPECT_FALSE(game().sees("poolBubbleGift/iconAd"));
+    game().click("poolBubbleGift/myButton");
+
+    Object listener;
+    int gifts = 0;
+    listener.subscribe<EventCurrencyBlast>([&gifts] { ++gifts; });
+    // Taps fill the gauge, and a full gauge brings gifts every few seconds.
+    while (!game().sees("poolBubbleGift/myButton") && Time::now() < 60) game().tap(kStream);
+    EXPECT_TRUE(game().sees("poolBubbleGift/iconAd"));
+
+    StandIns::behaviour().ads = StandIns::Ads::Empty;
+    game().click("poolBubbleGift/myButton");
+    game().wait(3);
+    EXPECT_EQ(gifts, 0);
+    EXPECT_TRUE(game().sees("poolBubbleGift/myButton"));
+
+    StandIns::behaviour().ads = StandIns::Ads::Fill;
+    game().click("poolBubbleGift/myButton");
+    EXPECT_TRUE(game().waitFor([&gifts] { return gifts == 1; }, 20));
 }
 
 TEST_F(LiveStream, AGiftUpgradeBoughtBetweenStreamsBringsGiftsSoonerInTheNext) {

@@ -199,7 +199,8 @@ TEST_F(LiveStream, OnceAGiftHasBeenTakenALivelyStreamBringsGiftsThatCostAnAd) {
     int gifts = 0;
     listener.subscribe<EventCurrencyBlast>([&gifts] { ++gifts; });
     // Taps fill the gauge, and a full gauge brings gifts every few seconds.
-    while (!game().sees("poolBubbleGift/myButton") && Time::now() < 60) game().tap(kStream);
+    const double deadline = Time::now() + 30;
+    while (!game().sees("poolBubbleGift/myButton") && Time::now() < deadline) game().tap(kStream);
     EXPECT_TRUE(game().sees("poolBubbleGift/iconAd"));
 
     StandIns::behaviour().ads = StandIns::Ads::Empty;
@@ -376,8 +377,7 @@ TEST_F(LiveStream, TheStreamStandsStillUnderAPopupAndInTheBackground) {
              EXPECT_EQ(clocks(), held);
              game().foreground();
              // Coming back may bring an app-open ad first, which holds the game as well.
-             game().until("HouseAppOpen", 2);
-             game().untilGone("HouseAppOpen");
+             if (game().waitFor([&] { return game().sees("HouseAppOpen"); }, 2)) game().untilGone("HouseAppOpen");
          }},
     };
     for (const auto& [pause, hold] : pauses) {

@@ -443,5 +443,37 @@ TEST_F(MergeBoard, ASavedBoardWithDamagedEntriesLoadsTheRestAndIsStoredClean) {
     EXPECT_EQ(savedItems(Top), "0:1 3:2");
 }
 
+TEST_F(MergeBoard, ItemsWonElsewhereWaitForTheirOwnBoardWithAFreeCell) {
+    launch();
+    const auto& table = JsonData::instance->mergeItems;
+    const auto position = [&](EquipItemType cat, int level) {
+        return static_cast<int>(getMergeItemData(cat, level) - table.data());
+    };
+    std::initializer_list<Item> full{{0, 1}, {1, 2}, {2, 3}, {3, 1}, {4, 2}, {5, 3}, {6, 1},
+                                     {7, 2}, {8, 3}, {9, 1}, {10, 2}, {11, 3}, {12, 1}, {13, 2}};
+    setBoard(Shoes, full, 3);
+    intArray& rewards = boards().rewardItems;
+    for (const int item : {position(Bot, 3), position(Top, 2), static_cast<int>(table.size()), position(Shoes, 2)}) {
+        rewards.addValue(item);
+    }
+    openBoard();
+    EXPECT_NE(items().find(":2"), std::string::npos) << items();
+    EXPECT_THAT(rewards.listValues(), testing::ElementsAre(position(Bot, 3), -1, static_cast<int>(table.size()),
+                                                           position(Shoes, 2)));
+    selectTab(Shoes);
+    EXPECT_EQ(rewards.getValueAt(3), position(Shoes, 2)) << "a full board leaves it waiting";
+    const std::int64_t money = GameData::instance->currency.get(Currency::Type::Money);
+    game().click("poolStore");
+    game().wait(kSettle);
+    EXPECT_EQ(GameData::instance->currency.get(Currency::Type::Money), money) << "a full board sells nothing";
+    EXPECT_FALSE(game().sees("HouseRewarded"));
+    EXPECT_FALSE(seen().tutSpawn.value());
+    selectTab(Bot);
+    EXPECT_NE(items().find(":3"), std::string::npos) << items();
+    EXPECT_THAT(rewards.listValues(), testing::ElementsAre(-1, -1, static_cast<int>(table.size()),
+                                                           position(Shoes, 2)));
+    EXPECT_NE(savedItems(Bot).find(":3"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace ringlight

@@ -429,6 +429,29 @@ TEST_F(FullSet, ADoubleTapSkipsAndTheRegularEndingDoesNotFollow) {
     EXPECT_EQ(boardAlpha(), 1);
 }
 
+TEST_F(MergeBoard, TheGuideOpensForASelectedItemAndLocksEveryLevelNotYetMerged) {
+    launch();
+    setBoard(Hair, {{0, 3}}, 3);
+    openBoard();
+    game().click("btnInfo");
+    game().wait(kSettle);
+    EXPECT_FALSE(game().sees("UIPopupMergeGuide")) << "nothing is selected";
+
+    const auto lockedLevels = [this] { return playtest::findVisible("UIPopupMergeGuide/viewLock").size(); };
+    tapCell(6);
+    game().click("btnInfo");
+    game().until("UIPopupMergeGuide/poolItem");
+    EXPECT_EQ(lockedLevels(), static_cast<std::size_t>(MAX_ITEM_LEVEL)) << "a board never merged has no level open";
+    game().click("UIPopupMergeGuide/btnClose");
+    game().untilGone("UIPopupMergeGuide");
+
+    selectTab(Hair);
+    tapCell(0);
+    game().click("btnInfo");
+    game().until("UIPopupMergeGuide/poolItem");
+    EXPECT_EQ(lockedLevels(), static_cast<std::size_t>(MAX_ITEM_LEVEL - 3));
+}
+
 TEST_F(MergeBoard, ASavedBoardWithDamagedEntriesLoadsTheRestAndIsStoredClean) {
     launch();
     const int top = static_cast<int>(Top);

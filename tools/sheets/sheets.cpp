@@ -83,11 +83,13 @@ private:
     ContactSheet sheet_;
 };
 
-/// Numbers within names in the order of their value: "icon_set_2" before "icon_set_10".
-bool naturalLess(const std::string& a, const std::string& b) {
+/// By the first number within the name, then by the rest: "icon_set_2" before "icon_set_10", and each theme's
+/// pictures together.
+bool numberedLess(const std::string& a, const std::string& b) {
     const auto key = [](const std::string& name) {
         const std::size_t digits = name.find_first_of("0123456789");
-        return digits == std::string::npos ? std::pair{name, -1} : std::pair{name.substr(0, digits), std::stoi(name.substr(digits))};
+        return digits == std::string::npos ? std::pair{-1, name}
+                                           : std::pair{std::stoi(name.substr(digits)), name.substr(0, digits)};
     };
     return key(a) < key(b);
 }
@@ -118,7 +120,7 @@ void drawIcons(const Request& request) {
     for (const char* atlas : {"icons_set", "icons_theme", "avatars", "category_icons"}) {
         std::vector<std::string> names;
         for (const Sprite& sprite : Assets::findAtlas(atlas)->sprites) names.push_back(sprite.name);
-        std::ranges::sort(names, naturalLess);
+        std::ranges::sort(names, numberedLess);
         for (const std::string& name : names) addPicture(pages.next(name), pages.sheet(), name);
     }
     for (const FurnitureData& piece : JsonData::instance->allFurniture) {

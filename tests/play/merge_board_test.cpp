@@ -108,10 +108,7 @@ protected:
     /// Merges equal items until a merge leaves a bonus ad item, buying more as needed.
     MergeMakeupCell* mergeUntilAdItem() {
         for (int tries = 0; tries < 40 && !firstAdItem(); ++tries) {
-            if (game().sees("UIPopupMergeUnlockItem/btnClaim")) {
-                game().click("UIPopupMergeUnlockItem/btnClaim");
-                game().untilGone("UIPopupMergeUnlockItem");
-            }
+            claimUnlocks();
             std::optional<std::pair<int, int>> pair;
             for (const MergeMakeupCell* a : cells()) {
                 for (const MergeMakeupCell* b : cells()) {
@@ -125,7 +122,16 @@ protected:
                 game().wait(kSettle);
             }
         }
+        claimUnlocks();
         return firstAdItem();
+    }
+    void claimUnlocks() {
+        game().wait(kSettle);
+        while (game().sees("UIPopupMergeUnlockItem/btnClaim")) {
+            game().click("UIPopupMergeUnlockItem/btnClaim");
+            game().untilGone("UIPopupMergeUnlockItem");
+            game().wait(kSettle);
+        }
     }
 
     /// For the test's own subscriptions.
@@ -335,6 +341,8 @@ TEST_F(MergeBoard, AFirstMergeIsShownByAHandOpensNoPopupAndLeadsOnToTheFirstStre
     listener.subscribe<EventPlayGame>([&](EventPlayGame e) { asked.push_back(e.game); });
     game().click("btnStartLivestream");
     EXPECT_THAT(asked, testing::ElementsAre(Game::LiveStream));
+    game().untilMode(Game::LiveStream);
+    EXPECT_EQ(savedItems(Top), fmt::format("{}:2", both[1])) << "the board was stored on the way out";
 }
 
 TEST_F(MergeBoard, ANewBestAtLevelTwoAnnouncesTheItemsUnlockedLastFirstAndFliesThemToTheWardrobe) {

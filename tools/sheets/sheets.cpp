@@ -108,6 +108,28 @@ void drawOutfits(const Request& request) {
     }
 }
 
+void drawMixes(const Request& request) {
+    if (!request.wants("mixes")) return;
+    // Poses that stretch the clothes most: arms up, a kick, a crouch, a turn.
+    const std::pair<const char*, float> poses[]{
+        {"dancing_3_2", 1.6f}, {"dancing_3_3", 0.8f}, {"happy", 0.5f}, {"pushed", 0.3f}, {"scary", 0.45f},
+        {"dancing_3_1", 1.2f}, {"new_fullskin", 0.45f}, {"walk", 0.3f}, {"dancing_level2", 2.4f}, {"cry_idle", 0.5f},
+    };
+    Pages pages(request, "mixes", 6, 5);
+    for (int mix = 0; mix < 30; ++mix) {
+        // Each slot from a level of its own, so that every garment meets many others.
+        std::vector<std::string> names;
+        for (std::size_t slot = 0; slot < StreamerOutfitUtils::config.size(); ++slot) {
+            const int level = 1 + (mix * 5 + static_cast<int>(slot) * 11) % MAX_ITEM_LEVEL;
+            names.push_back(outfitOfLevel(level)[slot]);
+        }
+        const auto& [pose, time] = poses[mix % std::size(poses)];
+        Figure& figure = addFigure(pages.next(fmt::format("mix {} {}", mix + 1, pose)), 4, {}, pose, time);
+        figure.setSkin(StreamerOutfitUtils::makeSkin(figure.data(), names, false));
+        standInCell(figure, pages.sheet());
+    }
+}
+
 void drawIcons(const Request& request) {
     if (!request.wants("icons")) return;
     Pages pages(request, "icons", 10, 18);

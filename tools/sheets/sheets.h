@@ -15,6 +15,8 @@ struct Request {
 };
 
 void drawOutfits(const Request& request);
+/// Garments of different levels worn together, in the poses that stretch them most.
+void drawMixes(const Request& request);
 void drawIcons(const Request& request);
 void drawCast(const Request& request);
 void drawFaces(const Request& request);

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
         mountBundles();
         JsonData::load(true);
         openWindow();
-        for (auto draw : {drawOutfits, drawMixes, drawIcons, drawCast, drawFaces, drawAnimations, drawRooms}) draw(request);
+        for (auto draw : {drawOutfits, drawMixes, drawIcons, drawCast, drawFaces, drawAnimations, drawRooms})
+            draw(request);
         Stage::shutDown();
     } catch (const std::exception& error) {
         fmt::print(stderr, "sheets: {}\n", error.what());

@@ -94,7 +94,7 @@ bool numberedLess(const std::string& a, const std::string& b) {
     return key(a) < key(b);
 }
 
-const std::vector<std::string> kCast{"Cast/model", "Cast/boy", "Cast/baby3", "Cast/friend",
+const std::vector<std::string> kCast{"Cast/model",  "Cast/boy",      "Cast/baby3",  "Cast/friend",
                                      "Cast/Ferosk", "Cast/Tavrinex", "Cast/Halvorn"};
 
 }  // namespace
@@ -112,8 +112,8 @@ void drawMixes(const Request& request) {
     if (!request.wants("mixes")) return;
     // Poses that stretch the clothes most: arms up, a kick, a crouch, a turn.
     const std::pair<const char*, float> poses[]{
-        {"dancing_3_2", 1.6f}, {"dancing_3_3", 0.8f}, {"happy", 0.5f}, {"pushed", 0.3f}, {"scary", 0.45f},
-        {"dancing_3_1", 1.2f}, {"new_fullskin", 0.45f}, {"walk", 0.3f}, {"dancing_level2", 2.4f}, {"cry_idle", 0.5f},
+        {"dancing_3_2", 1.6f}, {"dancing_3_3", 0.8f},   {"happy", 0.5f}, {"pushed", 0.3f},         {"scary", 0.45f},
+        {"dancing_3_1", 1.2f}, {"new_fullskin", 0.45f}, {"walk", 0.3f},  {"dancing_level2", 2.4f}, {"cry_idle", 0.5f},
     };
     Pages pages(request, "mixes", 6, 5);
     for (int mix = 0; mix < 30; ++mix) {
@@ -172,9 +172,9 @@ void drawFaces(const Request& request) {
     if (!request.wants("faces")) return;
     Pages pages(request, "faces", 6, 8);
     const std::pair<const char*, float> moods[]{
-        {"idle", 0.4f},     {"happy", 0.5f},     {"sad_idle", 1.0f},         {"angry", 1.5f},
+        {"idle", 0.4f},      {"happy", 0.5f},    {"sad_idle", 1.0f},         {"angry", 1.5f},
         {"scary_idle", .5f}, {"cry_idle", 0.5f}, {"sitting_eat_good", 0.6f}, {"love", 0.5f},
-        {"talking", 0.3f},  {"laugh", 0.5f},
+        {"talking", 0.3f},   {"laugh", 0.5f},
     };
     for (const auto& [mood, time] : moods) faceInCell(addDressed(pages.next(mood), 6.5f, 0, mood, time));
     for (int level = 1; level <= MAX_ITEM_LEVEL; ++level) {

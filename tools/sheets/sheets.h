@@ -1,4 +1,5 @@
-// The contact sheets, one function a subject. Each writes its pages into the folder and skips what the filter leaves out.
+// The contact sheets, one function a subject. Each writes its pages into the folder and skips what the filter leaves
+// out.
 #pragma once
 
 #include <filesystem>

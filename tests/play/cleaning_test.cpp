@@ -34,5 +34,48 @@ INSTANTIATE_TEST_SUITE_P(Variants, Cleaning,
                                          Variant{Game::Bath, "bodyTarget", false, true}),
                          [](const auto& info) { return std::string(nameOf(info.param.mode)); });
 
+class CleaningTools : public MakeoverPlay {
+protected:
+    void SetUp() override { startIn(Game::Acness); }
+    CleanGame& cleaning() { return *game().node("CleanGame").get<CleanGame>(); }
+    Vec2 tool(int i) { return playtest::centerOf(game().node(fmt::format("groupTool01/look[{}]", i))); }
+    Vec2 face() { return playtest::centerOf(game().node("faceTarget")); }
+    Figure& streamer() { return *game().node("playerAnimation").get<Figure>(); }
+};
+
+TEST_F(CleaningTools, TheWrongToolSpraysNothingAndAngersHerAtEveryDrop) {
+    constexpr int kSponge = 2;
+    for (int drop = 0; drop < 2; ++drop) {
+        game().press(tool(kSponge));
+        game().move(face());
+        game().wait(1);
+        EXPECT_EQ(cleaning().useToolCount, 0);
+        game().release();
+        EXPECT_TRUE(game().sees("groupTool01/look[2]/viewNotMactched"));
+        EXPECT_EQ(streamer().currentAnimation(), "angry");
+        game().wait(0.2f);
+    }
+}
+
+TEST_F(CleaningTools, AfterTheFirstStepTheHeldToolStopsAndTakingItAgainIsWrong) {
+    constexpr int kBrush = 1;
+    game().press(tool(kBrush));
+    game().move(face());
+    ASSERT_TRUE(game().waitFor([this] { return cleaning().currentStep == 1; }, 10));
+    game().wait(1);
+    EXPECT_EQ(cleaning().useToolCount, 0);
+    EXPECT_TRUE(cleaning().requestNextTool);
+    game().release();
+    game().wait(1);
+
+    game().press(tool(kBrush));
+    game().move(face());
+    game().wait(1);
+    EXPECT_EQ(cleaning().useToolCount, 0);
+    EXPECT_FALSE(cleaning().isUsingCorrectTool);
+    game().release();
+    EXPECT_TRUE(game().sees("groupTool01/look[1]/viewNotMactched"));
+}
+
 }  // namespace
 }  // namespace ringlight

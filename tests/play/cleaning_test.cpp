@@ -77,5 +77,15 @@ TEST_F(CleaningTools, AfterTheFirstStepTheHeldToolStopsAndTakingItAgainIsWrong) 
     EXPECT_TRUE(game().sees("groupTool01/look[1]/viewNotMactched"));
 }
 
+TEST_F(CleaningTools, APaidSkipShowsTheCleanFaceAtOnceAndTheRewardLater) {
+    game().click("btnSkip");
+    ASSERT_TRUE(game().waitFor([this] { return cleaning().currentStep == CleanGame::kSteps; }, 10));
+    EXPECT_EQ(streamer().currentAnimation(), "happy");
+    EXPECT_FALSE(game().sees("btnBack"));
+    game().wait(1.5f);
+    EXPECT_FALSE(game().sees("UIPopupMiniGameReward"));
+    claimOnce(Game::Acness);
+}
+
 }  // namespace
 }  // namespace ringlight

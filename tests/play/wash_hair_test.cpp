@@ -59,8 +59,24 @@ TEST_F(WashHair, ASkipNeedsAnAdThatPaysThenFinishesAtOnce) {
     game().wait(1.5f);
     EXPECT_FALSE(game().sees("btnClaim"));
     game().until("btnClaim", 1);
+    // Nothing is left behind the popup to go back to: only a claim closes it.
+    game().back();
+    game().wait(1);
+    EXPECT_TRUE(game().sees("UIPopupMiniGameReward/btnClaim"));
     EXPECT_EQ(wallet(Currency::Type::Money), money);
     claimOnce(Game::WashHair);
+}
+
+TEST_F(WashHair, TheHandPointsFromTheShowerToHerHairUntilATool) {
+    game().wait(1);
+    ASSERT_TRUE(game().sees("UIViewSoftTutorial/poolHand"));
+    game().tap({540, 1200});
+    game().wait(1);
+    EXPECT_TRUE(game().sees("UIViewSoftTutorial/poolHand"));
+    game().press(playtest::centerOf(game().node("WashHairGame/tools[2]")));
+    game().wait(0.2f);
+    EXPECT_FALSE(game().sees("UIViewSoftTutorial/poolHand"));
+    game().release();
 }
 
 TEST_F(WashHair, BackReturnsToTheStreamWithNothingPaid) {

@@ -4,7 +4,9 @@
 #include "engine/scene/stage.h"
 #include "framework/util/amounts.h"
 #include "framework/util/extends.h"
+#include "game/economy/formulas.h"
 #include "game/state/game_data.h"
+#include "game/tables/json_data.h"
 #include "support/play_test.h"
 
 namespace ringlight {
@@ -56,6 +58,9 @@ protected:
         inEarlierRun([&] {
             startInHub();
             goLive();
+            // The first day is only taps and gifts.
+            EXPECT_FALSE(game().sees("btnAutoTap"));
+            EXPECT_FALSE(game().sees("btnX2Income"));
             streamUntilLevelUp();
             EXPECT_EQ(game().text("UIPopupLevelUp/textRewardMoney"), "7,500");
             EXPECT_EQ(game().text("UIPopupLevelUp/textRewardSub"), "500");
@@ -91,6 +96,75 @@ TEST_F(LiveStream, AFirstDayWithTheAdDoubledClaimPaysTwiceAndIsThereAfterARestar
     const auto [earlier, restarted] = firstDayThenRestart("btnClaimX2", 2);
     EXPECT_EQ(restarted, earlier);
     EXPECT_EQ(restarted.level, 2);
+}
+
+TEST_F(LiveStream, TheFirstTapOnTheStreamStartsItsIncomeButAPressOnAButtonDoesNot) {
+    startInHub();
+    goLive();
+    game().wait(3);
+    EXPECT_TRUE(game().sees("UIViewSoftTutorial/poolHand"));
+    EXPECT_EQ(wallet(Exp), 0);
+
+    game().click("UISceneHome/btnHome");
+    game().click("UIPopupPromptEndLive/btnContinue");
+    game().untilGone("UIPopupPromptEndLive");
+    EXPECT_FALSE(data().tutGroup.tutTap.value());
+
+    game().tap(kStream);
+    EXPECT_TRUE(data().tutGroup.tutTap.value());
+    game().wait(2.5);
+    EXPECT_FALSE(game().sees("UIViewSoftTutorial/poolHand"));
+    EXPECT_EQ(wallet(Exp), 2);
+}
+
+TEST_F(LiveStream, EndingAStreamEarlyPaysForItsSecondsAndKeepsTheLevel) {
+    startInHub();
+    goLive();
+    game().click("UISceneHome/btnHome");
+    game().until("UIPopupPromptEndLive/btnEnd");
+    // Nothing streamed yet: a token coin.
+    EXPECT_EQ(game().text("UIPopupPromptEndLive/textMoney"), "1");
+    game().click("UIPopupPromptEndLive/btnContinue");
+    game().untilGone("UIPopupPromptEndLive");
+
+    game().tap(kStream);
+    game().wait(10.5);
+    game().click("UISceneHome/btnHome");
+    game().until("UIPopupPromptEndLive/btnEnd");
+    const std::int64_t reward =
+        Amount::round(static_cast<float>(wallet(Exp)) * static_cast<float>(data().moneyIncomePerSecond()));
+    EXPECT_EQ(game().text("UIPopupPromptEndLive/textMoney"), Extends::toKMB(reward));
+    const Wallet before = purse();
+    game().click("UIPopupPromptEndLive/btnEnd");
+    game().untilMode(Game::Main);
+    EXPECT_EQ(purse(), (Wallet{before.money + reward, before.subs, before.diamonds, 1}));
+    EXPECT_EQ(wallet(Exp), 0);
+}
+
+TEST_F(LiveStream, AGiftPaysASponsorsShareOfTheIncomeAndAStoryStepIsBoughtOnce) {
+    startInHub();
+    goLive();
+    // Before the first tap nothing else is earned, so the gift is all that the wallet gains.
+    game().until("poolBubbleGift/myButton", 10);
+    const std::int64_t money = wallet(Money);
+    game().click("poolBubbleGift/myButton");
+    const std::int64_t gift = wallet(Money) - money;
+    const int perSecond = LogicGeneral::calcMoneyIncomePerSecondNonTap();
+    const auto& sponsors = JsonData::instance->sponsors;
+    const auto fewest = std::ranges::min(sponsors, {}, &SponsorData::MoneyBaseMin).MoneyBaseMin;
+    const auto most = std::ranges::max(sponsors, {}, &SponsorData::MoneyBaseMax).MoneyBaseMax;
+    EXPECT_GE(gift, fewest * perSecond);
+    EXPECT_LE(gift, most * perSecond);
+    EXPECT_TRUE(data().tutGroup.tutBubbleGift.value());
+    EXPECT_FALSE(game().sees("poolBubbleGift/myButton"));
+
+    const ProgressData& step = *data().progressGroup.getNextStoryQuest();
+    game().click("poolQuestCard/myButton");
+    EXPECT_EQ(wallet(Money), money + gift - step.SpendCash);
+    EXPECT_EQ(game().text("poolQuestCard/textPrice"), "DONE");
+    EXPECT_TRUE(data().progressGroup.isQuestComplete(step));
+    game().click("poolQuestCard/myButton");
+    EXPECT_EQ(wallet(Money), money + gift - step.SpendCash);
 }
 
 TEST_F(LiveStream, AVersusBattleOnAnEvenLevelPaysTenTimesWhatItEarned) {

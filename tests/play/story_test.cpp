@@ -14,6 +14,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr std::string_view kOpening = "IntroOpeningGame";
+constexpr int kFirstRoom = 50;
 
 class Story : public PlayTest {
 protected:
@@ -42,6 +43,7 @@ protected:
         GameData& data = *GameData::instance;
         data.tutGroup.tutPlayGame.setValue(true);
         data.userGroup.chapter.setValue(chapter);
+        data.userGroup.currentRoom.setRoom(kFirstRoom + chapter - 1);
         finishSplash();
         game().untilMode(Game::Main);
     }
@@ -84,6 +86,9 @@ TEST_F(Story, AFirstLaunchPlaysTheOpeningToItsEndScreenWhichWaitsForThePlayer) {
     EXPECT_EQ(currentGame, Game::Intro);
     EXPECT_TRUE(sees("btnBecomeStar"));
     EXPECT_THAT(analytics(), Not(HasSubstr(R"("level":"0")")));
+
+    game().click(std::string(kOpening) + "/btnBecomeStar");
+    game().untilMode(Game::MergeMakeup);
 }
 
 TEST_F(Story, TheEndScreenLeadsToTheMergeGameAndTheOpeningIsNeverPlayedAgain) {
@@ -93,6 +98,8 @@ TEST_F(Story, TheEndScreenLeadsToTheMergeGameAndTheOpeningIsNeverPlayedAgain) {
         game().click(std::string(kOpening) + "/btnSkip");
         game().click(std::string(kOpening) + "/btnBecomeStar");
         game().untilMode(Game::MergeMakeup);
+        EXPECT_TRUE(game().sees("MergeMakeupGame"));
+        EXPECT_FALSE(game().sees(kOpening));
         EXPECT_EQ(game().saved("k.4.21"), "1");
         EXPECT_THAT(analytics(), HasSubstr(R"({"event":"level_start","params":{"level":"0","level_str":"level_0"}})"));
     });
@@ -217,10 +224,13 @@ TEST_F(Story, AChoiceSceneIsSkippedAtOnceByAWatchedAdAndNotByOneClosedEarly) {
     EXPECT_THAT(analytics(), HasSubstr("rv_choice_game_2"));
 }
 
+// The chapters after the third have no pictures of their own yet, and borrow the third's.
 TEST_F(Story, AMovingDayShowsItsBoxesOneByOneThenSlidesToTheNewHome) {
-    startInHub(3);
+    startInHub(4);
     game().play(Game::Intro);
     game().untilMode(Game::Intro);
+    EXPECT_EQ(game().text("IntroChapter3/textChapter"), "Chapter 4");
+    EXPECT_EQ(game().text("IntroChapter3/textRoom"), "Neon loft");
     const Node& oldHome = game().node("IntroChapter3/bg01");
     const auto shownBoxes = [&] {
         int shown = 0;

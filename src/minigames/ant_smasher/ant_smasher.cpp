@@ -7,8 +7,6 @@
 #include "engine/input/input.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/views/ui_manager.h"
-#include "game/state/game_data.h"
-#include "game/streamer/streamer_outfit_utils.h"
 
 namespace ringlight {
 namespace {
@@ -96,7 +94,7 @@ void AntSmasher::fields(Fields& f) {
 void AntSmasher::show() {
     tNext = nextInterval();
     loadGame();
-    StreamerOutfitUtils::loadSkin(*streamer, GameData::instance->userGroup.mainCharData.skinData.currentSkins, false);
+    dressInSavedOutfit(*streamer, false);
     streamer->setAnimation(0, "scary_idle", true);
     state = State::Playing;
 }

@@ -4,8 +4,6 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "framework/audio/audio_manager.h"
-#include "game/state/game_data.h"
-#include "game/streamer/streamer_outfit_utils.h"
 
 namespace ringlight {
 namespace {
@@ -75,7 +73,7 @@ void HairRemoveGame::show() {
     Extends::setActive(progressHub, false);
     currentStep = kPulling;
     totalHairPulled = 0;
-    StreamerOutfitUtils::loadSkin(*streamer, GameData::instance->userGroup.mainCharData.skinData.currentSkins, false);
+    dressInSavedOutfit(*streamer, false);
     streamer->setAnimation(0, "idle", true);
     state = State::Playing;
 }

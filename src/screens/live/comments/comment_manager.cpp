@@ -93,9 +93,8 @@ void SpeicalCommnentView::setData(const AvatarData& avatar, const CommentData& c
 void CommentManager::start() {
     Extends::freeAll(poolComments);
     specialComment->setActive(false);
-    specialComment->myButton->setOnClick([this] {
-        uiManager().showPopup<UIPopupComment>().setData(pendingGame, true);
-    });
+    specialComment->myButton->setOnClick(
+        [this] { uiManager().showPopup<UIPopupComment>().setData(pendingGame, true); });
     subscribe<EventSideQuestOpen>([this](EventSideQuestOpen open) { showNotification(open.game); });
     subscribe<EventSideQuestClose>([this] {
         if (specialComment->isActive()) slideNotificationOut();

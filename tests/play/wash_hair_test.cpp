@@ -25,6 +25,25 @@ TEST_F(WashHair, IsWonByThePointerAndPaysOnceOnTheWayBackToTheStream) {
     EXPECT_TRUE(GameData::instance->tutGroup.doneWashHair.value());
 }
 
+TEST_F(WashHair, EachToolReachesHerHairFromWhereAPlayerWouldHoldIt) {
+    // In points of the screen from the middle of her hair: the shower above and to the right of her head, pouring
+    // down; the shampoo on it; the dryer beside her cheek, blowing up.
+    const struct {
+        int tool;
+        Vec2 fromHair;
+    } holds[]{{2, {220, -300}}, {1, {0, 0}}, {2, {220, -300}}, {3, {300, 250}}};
+    for (int step = 0; const auto& hold : holds) {
+        SCOPED_TRACE(step);
+        game().press(playtest::centerOf(game().node(fmt::format("WashHairGame/tools[{}]", hold.tool))));
+        game().move(hair() + hold.fromHair);
+        EXPECT_TRUE(game().waitFor([&] { return body().currentStep > step; }, 5));
+        game().release();
+        game().wait(1);
+        ++step;
+    }
+    EXPECT_TRUE(body().isComplete());
+}
+
 TEST_F(WashHair, TheWrongToolIsMarkedAndSheComplainsAtMostOnceInAWhile) {
     constexpr int kDryer = 3;
     dropOnHair(kDryer);

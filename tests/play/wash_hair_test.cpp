@@ -86,6 +86,26 @@ TEST_F(WashHair, ASkipNeedsAnAdThatPaysThenFinishesAtOnce) {
     claimOnce(Game::WashHair);
 }
 
+TEST_F(WashHair, TheDoubleClaimPaysTwiceForAWatchedAdAndNothingForARefusedOne) {
+    game().click("btnSkip");
+    game().until("UIPopupMiniGameReward/btnClaimX2", 15);
+    const std::int64_t money = wallet(Currency::Type::Money);
+    const std::int64_t subs = wallet(Currency::Type::Sub);
+    StandIns::behaviour().ads = StandIns::Ads::CloseEarly;
+    game().click("UIPopupMiniGameReward/btnClaimX2");
+    game().wait(5);
+    EXPECT_TRUE(game().sees("UIPopupMiniGameReward/btnClaimX2"));
+    EXPECT_EQ(wallet(Currency::Type::Money), money);
+
+    StandIns::behaviour().ads = StandIns::Ads::Fill;
+    listenForModes();
+    game().click("UIPopupMiniGameReward/btnClaimX2");
+    ASSERT_TRUE(game().waitFor([&] { return wallet(Currency::Type::Money) != money; }, 10));
+    EXPECT_EQ(wallet(Currency::Type::Money) - money, 2 * LogicGeneral::calcMiniGameMoneyReward(Game::WashHair, 1));
+    EXPECT_EQ(wallet(Currency::Type::Sub) - subs, 2 * LogicGeneral::calcMiniGameSubReward());
+    EXPECT_EQ(asked, std::vector{Game::LiveStream});
+}
+
 TEST_F(WashHair, TheHandPointsFromTheShowerToHerHairUntilATool) {
     game().wait(1);
     ASSERT_TRUE(game().sees("UIViewSoftTutorial/poolHand"));

@@ -2,15 +2,13 @@
 // back to the stream; back, skip and a refused ad do what they should.
 #include <sstream>
 
-#include "game/economy/formulas.h"
-#include "game/state/game_data.h"
 #include "minigames/ant_smasher/ant_smasher.h"
 #include "minigames/bowling/bowling_game.h"
 #include "minigames/ice_cream/ice_cream_game.h"
 #include "minigames/mukbang/mukbang_game.h"
 #include "playtest/minigame_moves.h"
 #include "playtest/script.h"
-#include "support/play_test.h"
+#include "play/makeover_fixture.h"
 
 namespace ringlight {
 namespace {
@@ -18,39 +16,27 @@ namespace {
 constexpr std::string_view kClaim = "UIPopupMiniGameReward/btnClaim";
 constexpr std::string_view kClaimTwice = "UIPopupMiniGameReward/btnClaimX2";
 
-class Minigames : public PlayTest {
+class Minigames : public MakeoverPlay {
 protected:
-    void enter(Game mode) {
-        launch();
-        finishSplash();
-        game().play(mode);
-        game().untilMode(mode);
-        listener.subscribe<EventPlayGame>([this](EventPlayGame e) { askedFor.push_back(e.game); });
-    }
+    void enter(Game mode) { startIn(mode); }
 
     void setAds(std::string_view behaviour) {
         std::istringstream line("ads " + std::string(behaviour));
         playtest::runScript(game(), line, std::cout);
     }
 
-    /// The modes asked for since the game was entered.
-    std::vector<Game> askedFor;
-    Object listener;
-
-    static std::int64_t wallet(Currency::Type type) { return GameData::instance->currency.get(type); }
-
-    /// Claims the popup `times` over with its button, and checks that exactly the reward for `score` was paid.
+    /// Claims the popup with its button, which pays `times` over, and checks that exactly the reward for `score` was
+    /// paid and that the stream came back.
     void claimFor(int score, std::string_view button = kClaim, int times = 1) {
         const Game mode = currentGame;
         const std::int64_t money = wallet(Currency::Type::Money) + times * LogicGeneral::calcMiniGameMoneyReward(mode, score);
         const std::int64_t subs = wallet(Currency::Type::Sub) + times * LogicGeneral::calcMiniGameSubReward();
+        listenForModes();
         game().click(button);
-        // Long enough for a rewarded ad to play through.
-        game().wait(12);
-        ASSERT_FALSE(askedFor.empty());
-        EXPECT_EQ(askedFor.front(), Game::LiveStream);
+        game().untilMode(Game::LiveStream);
         EXPECT_EQ(wallet(Currency::Type::Money), money) << nameOf(mode);
         EXPECT_EQ(wallet(Currency::Type::Sub), subs) << nameOf(mode);
+        EXPECT_EQ(asked, std::vector{Game::LiveStream});
     }
 };
 
@@ -94,6 +80,25 @@ TEST_F(Minigames, TheFreakShowEndsOnlyWhenTheTableIsBare) {
     for (Node* dish : playtest::findVisible("dishes/foods")) EXPECT_TRUE(dish->get<MukBangFood>()->isEmpty());
 }
 
+TEST_F(Minigames, OneIsReachedThroughItsInvitationOnTheStream) {
+    launch();
+    finishSplash();
+    UserGroup& user = GameData::instance->userGroup;
+    user.setLevel(3);
+    // The rotation's fourth game is the ice-cream tower.
+    user.nextMiniGame();
+    user.minigameIdx.setValue(3);
+    game().play(Game::Main);
+    game().untilMode(Game::Main);
+    game().click("UISceneMenu/btnStartLiveStream");
+    game().untilMode(Game::LiveStream);
+    game().until("UIPopupComment/btnOk");
+    game().click("UIPopupComment/btnOk");
+    game().untilMode(Game::IceCream);
+    playtest::playIceCream(game(), 1);
+    claimFor(1);
+}
+
 TEST_F(Minigames, ADishEatenPastItsLastBiteKeepsItsLastLook) {
     enter(Game::MukbangFreak);
     const MukbangGame& show = *game().node("MukbangGameFreak").get<MukbangGame>();
@@ -133,10 +138,10 @@ TEST_F(Minigames, ASlapMissesInsectsThatHaveCrawledAway) {
 TEST_F(Minigames, BackLeavesUnpaid) {
     enter(Game::AntSmasher);
     const std::int64_t money = wallet(Currency::Type::Money);
+    listenForModes();
     game().click("AntSmasher/btnBack");
-    game().wait(2);
-    ASSERT_FALSE(askedFor.empty());
-        EXPECT_EQ(askedFor.front(), Game::LiveStream);
+    game().untilMode(Game::LiveStream);
+    EXPECT_EQ(asked, std::vector{Game::LiveStream});
     EXPECT_EQ(wallet(Currency::Type::Money), money);
 }
 

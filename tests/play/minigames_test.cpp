@@ -99,6 +99,27 @@ TEST_F(Minigames, OneIsReachedThroughItsInvitationOnTheStream) {
     claimFor(1);
 }
 
+TEST_F(Minigames, OnlyTheDishAskedForAndLetGoNearHerMouthIsEaten) {
+    enter(Game::Mukbang);
+    const MukbangGame& show = *game().node("MukbangGame").get<MukbangGame>();
+    const Node& mouth = game().node("faceZone");
+    EXPECT_NEAR(worldDepth(mouth), 0, 0.001) << "in the plane of the bites, or her reach is cut short";
+    const MukBangFood& wanted = *show.requested();
+    const std::vector<Node*> dishes = playtest::findVisible("dishes/foods");
+    const auto other = std::ranges::find_if(dishes, [&](Node* dish) { return dish->get<MukBangFood>() != &wanted; });
+    const auto offer = [&](const Node& dish, float below) {
+        game().drag(playtest::centerOf(dish), playtest::pointOfWorld(mouth.worldPosition() - Vec2{0, below}));
+        game().wait(0.1f);
+    };
+    offer(**other, 0);
+    offer(wanted.node(), 3.3f);
+    EXPECT_EQ(show.currentState(), MukbangGame::State::Playing);
+    EXPECT_EQ(wanted.currentStep, 0);
+    offer(wanted.node(), 2.7f);
+    EXPECT_EQ(show.currentState(), MukbangGame::State::Eating);
+    EXPECT_EQ(wanted.currentStep, 1);
+}
+
 TEST_F(Minigames, ADishEatenPastItsLastBiteKeepsItsLastLook) {
     enter(Game::MukbangFreak);
     const MukbangGame& show = *game().node("MukbangGameFreak").get<MukbangGame>();

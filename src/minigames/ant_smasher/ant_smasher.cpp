@@ -38,7 +38,7 @@ void AntAgent::spawn() {
     tDelaySmashed = 0;
     origin = Vec2{Random::number(-kSpawnHalfWidth, kSpawnHalfWidth), kSpawnTop};
     serpentine = Random::number(1, 3) + 4.5f;
-    const Camera& camera = uiManager().myCamera.get() ? *uiManager().myCamera : Camera::main();
+    const Camera& camera = *uiManager().myCamera;
     const Vec2 seen = camera.view().size();
     width = 2 * camera.orthographicSize * seen.x / seen.y;
     speed = -(Random::number(1, 3) + 2.5f);

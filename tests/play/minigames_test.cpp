@@ -74,6 +74,27 @@ TEST_F(Minigames, EachIsWonByThePointerPaidExactlyAndLeadsBackToTheStream) {
     }
 }
 
+TEST_F(Minigames, TheAimDecidesThePinsTheGuttersTakeAWideRollAndTheHoleEndsTheWait) {
+    struct Roll {
+        float degrees;
+        int fewest, most;
+    };
+    for (const Roll roll : {Roll{0, 8, 10}, Roll{4, 1, 5}, Roll{-8, 0, 0}, Roll{15, 0, 0}}) {
+        SCOPED_TRACE(roll.degrees);
+        inEarlierRun([&] {
+            enter(Game::Bowling);
+            const BowlingGame& lane = *BowlingGame::instance;
+            ASSERT_TRUE(game().waitFor([&] { return lane.isAiming() && std::abs(lane.aim() - roll.degrees) < 0.3f; }));
+            game().tap({540, 900});
+            const double rolled = Time::now();
+            ASSERT_TRUE(game().waitFor([&] { return lane.isAiming(); }, 6));
+            EXPECT_LT(Time::now() - rolled, 4) << "a ball in the hole cuts the wait short";
+            EXPECT_GE(lane.pinsDown(), roll.fewest);
+            EXPECT_LE(lane.pinsDown(), roll.most);
+        });
+    }
+}
+
 TEST_F(Minigames, TheFreakShowEndsOnlyWhenTheTableIsBare) {
     enter(Game::MukbangFreak);
     playtest::playMukbang(game());

@@ -88,7 +88,7 @@ void AntAgent::onDisable() {
 void AntSmasher::fields(Fields& f) {
     Minigame::fields(f);
     f("antPool", antPool)("textCount", textCount)("handModel", handModel)("handAnimator", handAnimator);
-    f("streamer", streamer);
+    f("streamer", streamer).optional("fxSlap", fxSlap);
 }
 
 void AntSmasher::show() {
@@ -149,6 +149,11 @@ void AntSmasher::checkHit(Vec2 m) {
         if (!Extends::isActive(ant) || ant->isSmashed) continue;
         if (glm::distance(ant->node().worldPosition(), m) > kSlapReach) continue;
         ant->getSmashed();
+        if (!hit && fxSlap) {
+            fxSlap->setWorldPosition(m);
+            fxSlap->setActive(false);
+            fxSlap->setActive(true);
+        }
         hit = true;
         setHitCount(hitCount + 1);
         if (hitCount >= TOTAL) {

@@ -1,6 +1,8 @@
 // A stream played by the pointer: its days, its battles, its boosts, its invitations, and its clocks.
 #include <fstream>
 
+#include "engine/effects/particles.h"
+#include "engine/graphics/image.h"
 #include "engine/input/pointer_router.h"
 #include "engine/scene/stage.h"
 #include "framework/util/amounts.h"
@@ -160,6 +162,30 @@ TEST_F(LiveStream, APopupOnItsWayOutTakesNoMorePresses) {
     game().untilGone("UIPopupPromptEndLive");
     game().wait(2);
     EXPECT_EQ(currentGame, Game::LiveStream);
+}
+
+TEST_F(LiveStream, TheGaugeFillsWithTheStaminaSparklesAtItsEdgeAndBlazesWhenFull) {
+    startInHub();
+    goLive();
+    auto& normal = *game().node("fxEnergeryNormal").get<Particles>();
+    auto& full = *game().node("fxEnergeryMax").get<Particles>();
+    const float height = game().node("rtProgressFull").size().y;
+    struct Case {
+        float stamina;
+        bool normalPlays, fullPlays;
+    };
+    // Untapped, the stamina stays where it is put.
+    for (const Case& c : {Case{95, false, true}, Case{50, true, false}, Case{0, false, false}}) {
+        SCOPED_TRACE(c.stamina);
+        data().staminaGroup.staminaValue = c.stamina;
+        game().wait(0.1f);
+        EXPECT_FLOAT_EQ(game().node("imgProgres").get<Image>()->fill, c.stamina / 100);
+        EXPECT_EQ(normal.isPlaying(), c.normalPlays);
+        EXPECT_EQ(full.isPlaying(), c.fullPlays);
+        if (c.normalPlays) {
+            EXPECT_FLOAT_EQ(normal.node().position.y, height / 2);
+        }
+    }
 }
 
 TEST_F(LiveStream, AGiftPaysASponsorsShareOfTheIncomeAndAStoryStepIsBoughtOnce) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/state/game_data.h"
+#include "engine/ui/button.h"
 #include "minigames/dress_up/room_dress_up.h"
 #include "playtest/makeover_moves.h"
 #include "playtest/merge_moves.h"
@@ -17,6 +18,8 @@ constexpr Vec2 kStream{540, 1150};
 /// Five taps a second, as a steady player's thumb.
 constexpr int kTapsAStep = 2;
 constexpr float kBetweenTaps = 0.2f;
+/// Long enough for a purchase's effect and a popup's entrance.
+constexpr float kSettleSeconds = 0.6f;
 /// The scoops that she stacks before she lets one fall.
 constexpr int kIceCreamScoops = 8;
 
@@ -76,17 +79,52 @@ void tapStream(Driver& game) {
     }
 }
 
+/// The step that ends a chapter moves her out of her room: she furnishes it fully first.
+bool wantsStoryStep() {
+    const ProgressGroup& progress = GameData::instance->progressGroup;
+    const ProgressData* step = progress.getNextStoryQuest();
+    return step && (!step->isMilestone || !progress.getNextFurnitureQuest());
+}
+
 void playStream(Driver& game) {
     // A story step that can be paid glows: buy it at once, as the story is the point of saving.
-    if (!findVisible("poolQuestCard/fxHighlight").empty() && press(game, "poolQuestCard/myButton")) return;
+    if (!findVisible("poolQuestCard/fxHighlight").empty() && wantsStoryStep() && press(game, "poolQuestCard/myButton")) {
+        return;
+    }
     const bool giftCostsAnAd = !findVisible("poolBubbleGift/iconAd").empty();
     if ((!giftCostsAnAd || adsAvailable()) && press(game, "poolBubbleGift/myButton")) return;
     tapStream(game);
 }
 
-/// Once a day she dresses up on the merge board before she goes live.
+/// Whether the button is on screen and would do something if pressed.
+bool canPress(std::string_view path) {
+    const std::vector<Node*> found = findVisible(path);
+    if (found.empty() || !isReachable(*found.front())) return false;
+    const auto* button = found.front()->get<Button>();
+    return !button || button->interactable();
+}
+
+/// She buys the next piece while she can afford it, and goes back when she cannot.
+void playFurniture(Driver& game) {
+    if (canPress("UISceneFurniture/btnUpgrade")) {
+        press(game, "UISceneFurniture/btnUpgrade");
+        game.wait(kSettleSeconds);
+    } else {
+        press(game, "UISceneFurniture/btnBack");
+    }
+}
+
+/// Once a day she furnishes her room and dresses up on the merge board before she goes live.
 void playHub(Driver& game, BotMemory& memory) {
+    if (!findVisible("UISceneFurniture").empty()) {
+        playFurniture(game);
+        return;
+    }
     const int level = GameData::instance->userGroup.level();
+    if (memory.furnitureVisitLevel < level && press(game, "UISceneMenu/btnFurniture/myButton")) {
+        memory.furnitureVisitLevel = level;
+        return;
+    }
     if (memory.mergeVisitLevel < level && press(game, "UISceneMenu/btnMergeMakeup")) {
         memory.mergeVisitLevel = level;
         return;

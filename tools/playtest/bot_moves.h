@@ -8,8 +8,9 @@ namespace ringlight::playtest {
 
 /// What the bot remembers from one step to the next.
 struct BotMemory {
-    /// The level at which she last looked in on the merge board from the hub.
+    /// The levels at which she last looked in on the merge board and on the furniture from the hub.
     int mergeVisitLevel = 0;
+    int furnitureVisitLevel = 0;
 };
 
 /// Answers the popup on top, if one is up that the bot knows. False if there was none.

@@ -1,8 +1,8 @@
 // The dress-up quest: its score by the picks, its single payment, the ads of its odd turns, and its way back.
-#include "minigames/dress_up/room_dress_up.h"
-#include "minigames/dress_up/scene_dress_up_complete.h"
 #include "game/tables/json_data.h"
 #include "makeover_fixture.h"
+#include "minigames/dress_up/room_dress_up.h"
+#include "minigames/dress_up/scene_dress_up_complete.h"
 #include "platform/stand_ins/stand_ins.h"
 
 namespace ringlight {

@@ -1,5 +1,6 @@
 // The dress-up quest: its score by the picks, its single payment, the ads of its odd turns, and its way back.
 #include "game/tables/json_data.h"
+#include "game/text/localization.h"
 #include "makeover_fixture.h"
 #include "minigames/dress_up/room_dress_up.h"
 #include "minigames/dress_up/scene_dress_up_complete.h"
@@ -47,6 +48,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Picks{"OnlyTheLightTwoRight", {false, false, false, false, true, true}, 2, 1, "Good!"},
                     Picks{"AllWrong", {false, false, false, false, false, false}, 0, 1, "Good!"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DressUp, TheRequestTypesOutWithoutItsTagsAndEndsWithThem) {
+    const std::string full = Localization::Get(room().currentQuest->KeyDesc);
+    const std::string plain = plainText(full);
+    ASSERT_NE(plain, full) << "every request colours its theme";
+    const auto request = [this] { return game().node("textRequest").get<Label>()->text(); };
+    game().wait(1);
+    EXPECT_FALSE(request().empty());
+    EXPECT_LT(request().size(), plain.size());
+    EXPECT_TRUE(plain.starts_with(request()));
+    game().wait(SceneDressUp::kTypingSeconds);
+    EXPECT_EQ(request(), full);
+}
 
 TEST_F(DressUp, OddTurnsMarkTheRequestedItemWithAnAdAndARefusedAdLeavesTheTurnOpen) {
     game().until("btnLeft");

@@ -1,4 +1,5 @@
 // The dress-up quest: its score by the picks, its single payment, the ads of its odd turns, and its way back.
+#include "framework/ads/ad_func.h"
 #include "game/tables/json_data.h"
 #include "game/text/localization.h"
 #include "makeover_fixture.h"
@@ -81,8 +82,20 @@ TEST_F(DressUp, OddTurnsMarkTheRequestedItemWithAnAdAndARefusedAdLeavesTheTurnOp
     EXPECT_EQ(room().currentTurnIndex, 1);
     EXPECT_TRUE(game().sees("btnLeft"));
 
+    // Once the free side is taken, a press on the marked side asks for no ad.
+    StandIns::behaviour().ads = StandIns::Ads::Fill;
+    int adsShown = 0;
+    const auto countAds = AdFunc::onAdShow;
+    AdFunc::onAdShow = [&](AdType type) {
+        adsShown += type == AdType::Reward;
+        if (countAds) countAds(type);
+    };
     game().click(requestedLeft ? "btnRight" : "btnLeft");
+    game().tap(playtest::centerOf(game().node(requestedLeft ? "btnLeft" : "btnRight")));
     ASSERT_TRUE(game().waitFor([this] { return room().currentTurnIndex == 2; }));
+    game().wait(5);
+    AdFunc::onAdShow = countAds;
+    EXPECT_EQ(adsShown, 0);
     EXPECT_FALSE(room().currentSkin[1]);
 }
 

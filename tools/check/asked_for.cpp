@@ -8,6 +8,7 @@
 namespace ringlight {
 namespace {
 
+// clang-format off
 const char* const kAnimations[]{
     // At rest and in talk.
     "idle", "idle1", "idle2", "idle_sad", "sad_idle", "streamer_confusing_idle", "talking", "wave_hand_1",
@@ -49,6 +50,7 @@ const char* const kClips[]{
 };
 
 const char* const kTemplates[]{"StreamerGame", "Room1", "Room2", "Room3", "Room4", "Room5"};
+// clang-format on
 
 }  // namespace
 
@@ -62,10 +64,13 @@ std::vector<std::string> checkAskedFor() {
         if (!figure->findSkin(name)) missing.push_back(fmt::format("the streamer has no skin \"{}\"", name));
     }
     for (const char* name : kBones) {
-        if (figure->rig.bonesNamed(name).size() != 1) missing.push_back(fmt::format("the streamer has no bone \"{}\"", name));
+        if (figure->rig.bonesNamed(name).size() != 1)
+            missing.push_back(fmt::format("the streamer has no bone \"{}\"", name));
     }
     for (const char* name : kClips) {
-        if (!Assets::read(fmt::format("{}.ogg", name))) missing.push_back(fmt::format("there is no clip \"{}\"", name));
+        if (!Assets::read(fmt::format("{}.ogg", name))) {
+            missing.push_back(fmt::format("there is no clip \"{}\"", name));
+        }
     }
     for (const char* name : kTemplates) {
         if (!Assets::read(fmt::format("{}.template", name))) {

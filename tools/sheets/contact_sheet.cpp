@@ -49,7 +49,8 @@ Node* ContactSheet::addCell(std::string_view caption) {
     const int row = count_ / columns_;
     ++count_;
     const Vec2 pitch{kView.x / static_cast<float>(columns_), kView.y / static_cast<float>(rows_)};
-    const Vec2 topLeft{-kView.x / 2 + pitch.x * static_cast<float>(column), kView.y / 2 - pitch.y * static_cast<float>(row)};
+    const Vec2 topLeft{-kView.x / 2 + pitch.x * static_cast<float>(column),
+                       kView.y / 2 - pitch.y * static_cast<float>(row)};
 
     // What a subject spills beyond its cell is cut off, so that a close-up does not cover its neighbours.
     Node& back = page_->addChild("cell");

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     using namespace ringlight;
     using namespace ringlight::sheets;
     if (argc < 2 || argc > 3) {
-        fmt::print(stderr, "usage: sheets OUTDIR [outfits|icons|cast|faces|animations|rooms|ANIMATION]\n");
+        fmt::print(stderr, "usage: sheets OUTDIR [outfits|mixes|icons|cast|faces|animations|rooms|ANIMATION]\n");
         return EXIT_FAILURE;
     }
     try {
@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
         mountBundles();
         JsonData::load(true);
         openWindow();
-        for (auto draw : {drawOutfits, drawIcons, drawCast, drawFaces, drawAnimations, drawRooms}) draw(request);
+        for (auto draw : {drawOutfits, drawMixes, drawIcons, drawCast, drawFaces, drawAnimations, drawRooms})
+            draw(request);
         Stage::shutDown();
     } catch (const std::exception& error) {
         fmt::print(stderr, "sheets: {}\n", error.what());

@@ -83,16 +83,18 @@ private:
     ContactSheet sheet_;
 };
 
-/// Numbers within names in the order of their value: "icon_set_2" before "icon_set_10".
-bool naturalLess(const std::string& a, const std::string& b) {
+/// By the first number within the name, then by the rest: "icon_set_2" before "icon_set_10", and each theme's
+/// pictures together.
+bool numberedLess(const std::string& a, const std::string& b) {
     const auto key = [](const std::string& name) {
         const std::size_t digits = name.find_first_of("0123456789");
-        return digits == std::string::npos ? std::pair{name, -1} : std::pair{name.substr(0, digits), std::stoi(name.substr(digits))};
+        return digits == std::string::npos ? std::pair{-1, name}
+                                           : std::pair{std::stoi(name.substr(digits)), name.substr(0, digits)};
     };
     return key(a) < key(b);
 }
 
-const std::vector<std::string> kCast{"Cast/model", "Cast/boy", "Cast/baby3", "Cast/friend",
+const std::vector<std::string> kCast{"Cast/model",  "Cast/boy",      "Cast/baby3",  "Cast/friend",
                                      "Cast/Ferosk", "Cast/Tavrinex", "Cast/Halvorn"};
 
 }  // namespace
@@ -103,6 +105,28 @@ void drawOutfits(const Request& request) {
     for (int level = 0; level <= MAX_ITEM_LEVEL; ++level) {
         Node& cell = pages.next(level == 0 ? "starter" : fmt::format("level {}", level));
         standInCell(addDressed(cell, 4, level, "idle", 0.4f), pages.sheet());
+    }
+}
+
+void drawMixes(const Request& request) {
+    if (!request.wants("mixes")) return;
+    // Poses that stretch the clothes most: arms up, a kick, a crouch, a turn.
+    const std::pair<const char*, float> poses[]{
+        {"dancing_3_2", 1.6f}, {"dancing_3_3", 0.8f},   {"happy", 0.5f}, {"pushed", 0.3f},         {"scary", 0.45f},
+        {"dancing_3_1", 1.2f}, {"new_fullskin", 0.45f}, {"walk", 0.3f},  {"dancing_level2", 2.4f}, {"cry_idle", 0.5f},
+    };
+    Pages pages(request, "mixes", 6, 5);
+    for (int mix = 0; mix < 30; ++mix) {
+        // Each slot from a level of its own, so that every garment meets many others.
+        std::vector<std::string> names;
+        for (std::size_t slot = 0; slot < StreamerOutfitUtils::config.size(); ++slot) {
+            const int level = 1 + (mix * 5 + static_cast<int>(slot) * 11) % MAX_ITEM_LEVEL;
+            names.push_back(outfitOfLevel(level)[slot]);
+        }
+        const auto& [pose, time] = poses[mix % std::size(poses)];
+        Figure& figure = addFigure(pages.next(fmt::format("mix {} {}", mix + 1, pose)), 4, {}, pose, time);
+        figure.setSkin(StreamerOutfitUtils::makeSkin(figure.data(), names, false));
+        standInCell(figure, pages.sheet());
     }
 }
 
@@ -118,7 +142,7 @@ void drawIcons(const Request& request) {
     for (const char* atlas : {"icons_set", "icons_theme", "avatars", "category_icons"}) {
         std::vector<std::string> names;
         for (const Sprite& sprite : Assets::findAtlas(atlas)->sprites) names.push_back(sprite.name);
-        std::ranges::sort(names, naturalLess);
+        std::ranges::sort(names, numberedLess);
         for (const std::string& name : names) addPicture(pages.next(name), pages.sheet(), name);
     }
     for (const FurnitureData& piece : JsonData::instance->allFurniture) {
@@ -148,9 +172,9 @@ void drawFaces(const Request& request) {
     if (!request.wants("faces")) return;
     Pages pages(request, "faces", 6, 8);
     const std::pair<const char*, float> moods[]{
-        {"idle", 0.4f},     {"happy", 0.5f},     {"sad_idle", 1.0f},         {"angry", 1.5f},
+        {"idle", 0.4f},      {"happy", 0.5f},    {"sad_idle", 1.0f},         {"angry", 1.5f},
         {"scary_idle", .5f}, {"cry_idle", 0.5f}, {"sitting_eat_good", 0.6f}, {"love", 0.5f},
-        {"talking", 0.3f},  {"laugh", 0.5f},
+        {"talking", 0.3f},   {"laugh", 0.5f},
     };
     for (const auto& [mood, time] : moods) faceInCell(addDressed(pages.next(mood), 6.5f, 0, mood, time));
     for (int level = 1; level <= MAX_ITEM_LEVEL; ++level) {

@@ -1,4 +1,5 @@
-// The contact sheets, one function a subject. Each writes its pages into the folder and skips what the filter leaves out.
+// The contact sheets, one function a subject. Each writes its pages into the folder and skips what the filter leaves
+// out.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,8 @@ struct Request {
 };
 
 void drawOutfits(const Request& request);
+/// Garments of different levels worn together, in the poses that stretch them most.
+void drawMixes(const Request& request);
 void drawIcons(const Request& request);
 void drawCast(const Request& request);
 void drawFaces(const Request& request);

@@ -3,6 +3,7 @@
 
 #include "engine/effects/particles.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/label.h"
 #include "engine/input/pointer_router.h"
 #include "engine/scene/stage.h"
 #include "framework/util/amounts.h"
@@ -12,8 +13,10 @@
 #include "game/game_events.h"
 #include "game/state/game_data.h"
 #include "game/tables/json_data.h"
+#include "game/text/localization.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "playtest/node_query.h"
+#include "screens/live/comments/comment_manager.h"
 #include "screens/live/gifts/bubble_gift.h"
 #include "support/play_test.h"
 
@@ -185,6 +188,46 @@ TEST_F(LiveStream, TheGaugeFillsWithTheStaminaSparklesAtItsEdgeAndBlazesWhenFull
         if (c.normalPlays) {
             EXPECT_FLOAT_EQ(normal.node().position.y, height / 2);
         }
+    }
+}
+
+TEST_F(LiveStream, CommentsComeFasterWithStaminaAndKinderWithEachChapter) {
+    struct Case {
+        int chapter;
+        float stamina;
+        float secondsApart;
+        float hostileShare;
+    };
+    for (const Case& c : {Case{1, 0, 2.25f, 0.8f}, Case{4, 100, 0.75f, 0.4f}}) {
+        SCOPED_TRACE(c.chapter);
+        inEarlierRun([&] {
+            startInHub();
+            data().userGroup.chapter.setValue(c.chapter);
+            goLive();
+            // Untapped, the stamina stays where it is put.
+            data().staminaGroup.staminaValue = c.stamina;
+            std::set<std::string> hostile;
+            for (const CommentData& comment : JsonData::instance->badComments) {
+                hostile.insert(Localization::Get(comment.KeyDesc));
+            }
+            const Node& feed = game().node("commentManager");
+            const CommentView* newest = nullptr;
+            int comments = 0;
+            int hostileComments = 0;
+            const double start = Time::now();
+            while (comments < 200) {
+                game().frame();
+                for (const auto& row : feed.children()) {
+                    const auto* view = row->get<CommentView>();
+                    if (!view || !row->isActive() || view->level != 1 || view == newest) continue;
+                    newest = view;
+                    ++comments;
+                    hostileComments += hostile.contains(row->find("textMessage")->get<Label>()->text());
+                }
+            }
+            EXPECT_NEAR((Time::now() - start) / comments, c.secondsApart, 0.02);
+            EXPECT_NEAR(static_cast<float>(hostileComments) / comments, c.hostileShare, 0.08);
+        });
     }
 }
 

@@ -63,6 +63,22 @@ protected:
         game().until("UIPopupLevelUp/btnClaim", 60);
     }
 
+    /// Streams, taking each boost that is offered, until an invitation opens or that much of the stream has gone by
+    /// with no popup over it; returns how much has.
+    float streamUntilInvited(float mostSeconds) {
+        float streamed = 0;
+        while (!game().sees("UIPopupComment") && streamed < mostSeconds) {
+            for (const std::string popup : {"UIPopupAutoTap", "UIPopupX2Income"}) {
+                if (!game().sees(popup + "/btnWatchFree")) continue;
+                game().click(popup + "/btnWatchFree");
+                game().untilGone(popup);
+            }
+            if (!uiManager().hasPopup()) streamed += playtest::Driver::kFrameSeconds;
+            game().frame();
+        }
+        return streamed;
+    }
+
     /// Plays a first day to its claim in an earlier run, then restarts, and returns the purse of both runs.
     std::pair<Wallet, Wallet> firstDayThenRestart(const std::string& claim, int factor) {
         const auto record = options.app.dataFolder / "purse-before-restart";
@@ -381,8 +397,16 @@ TEST_F(LiveStream, AnIgnoredInvitationWaitsInTheFeedAndOpensAgainFromIt) {
     EXPECT_TRUE(game().sees("specialComment"));
 
     // The side quest's clock stays parked: no second invitation comes in this stream.
-    game().wait(30);
-    EXPECT_FALSE(game().sees("UIPopupComment"));
+    EXPECT_GE(streamUntilInvited(150), 150);
+
+    // Accepted from the feed, it plays the game that it held, and the feed lets it go.
+    const Game invited = data().userGroup.nextMiniGame();
+    game().click("specialComment");
+    game().click("UIPopupComment/btnOk");
+    game().untilMode(invited);
+    game().click("btnBack");
+    game().untilMode(Game::LiveStream);
+    EXPECT_FALSE(game().sees("specialComment"));
 }
 
 TEST_F(LiveStream, AnAcceptedInvitationPlaysItsGameAndTheNextComesAHundredSecondsOfStreamLater) {
@@ -397,17 +421,7 @@ TEST_F(LiveStream, AnAcceptedInvitationPlaysItsGameAndTheNextComesAHundredSecond
 
     // Back from a side quest the stream keeps its clocks, and the next invitation comes 100 s of stream after the
     // acceptance, its cue 2.5 s before it. The boosts are taken as they are offered.
-    float streamed = 0;
-    while (!game().sees("UIPopupComment") && streamed < 200) {
-        for (const std::string popup : {"UIPopupAutoTap", "UIPopupX2Income"}) {
-            if (!game().sees(popup + "/btnWatchFree")) continue;
-            game().click(popup + "/btnWatchFree");
-            game().untilGone(popup);
-        }
-        if (!uiManager().hasPopup()) streamed += playtest::Driver::kFrameSeconds;
-        game().frame();
-    }
-    EXPECT_NEAR(streamed, 102.5, 0.5);
+    EXPECT_NEAR(streamUntilInvited(200), 102.5, 0.5);
 }
 
 TEST_F(LiveStream, TheStreamStandsStillUnderAPopupAndInTheBackground) {

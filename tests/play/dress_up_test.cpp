@@ -37,6 +37,7 @@ TEST_P(DressUpScores, TheRightPicksGiveTheStarsAndTheRewardPaidOnce) {
     game().tap(playtest::centerOf(game().node("SceneDressUpComplete/btnClaim")));
     EXPECT_EQ(wallet(Currency::Type::Money) - money, LogicGeneral::calcDressUpMoneyReward(picks.stars));
     EXPECT_EQ(asked, std::vector{Game::LiveStream});
+    game().untilMode(Game::LiveStream);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,6 +86,29 @@ TEST_F(DressUp, BackAfterThreePicksPaysNothingAndKeepsTheQuest) {
     game().wait(2);
     EXPECT_EQ(wallet(Currency::Type::Money), money);
     EXPECT_EQ(JsonData::currentDressUpQuestIdx, questBefore);
+}
+
+class DressUpInvitation : public MakeoverPlay {};
+
+TEST_F(DressUpInvitation, TheStreamsFirstInvitationLeadsToTheQuestItNamesAndBackToTheStream) {
+    launch();
+    finishSplash();
+    GameData::instance->userGroup.setLevel(3);
+    playNext(Game::Main);
+    game().click("UISceneMenu/btnStartLiveStream");
+    game().untilMode(Game::LiveStream);
+    game().until("UIPopupComment/btnOk", 60);
+    game().click("UIPopupComment/btnOk");
+    game().untilMode(Game::DressUp);
+
+    const RoomDressUp& room = *game().node("RoomDressUp").get<RoomDressUp>();
+    ASSERT_TRUE(GameData::instance->tutGroup.currentDressUpQuest);
+    EXPECT_EQ(room.currentQuest, GameData::instance->tutGroup.currentDressUpQuest);
+    playtest::playDressUp(game(), {true, true, true, true, true, true});
+    const std::int64_t money = wallet(Currency::Type::Money);
+    game().click("SceneDressUpComplete/btnClaim");
+    EXPECT_EQ(wallet(Currency::Type::Money) - money, LogicGeneral::calcDressUpMoneyReward(3));
+    game().untilMode(Game::LiveStream);
 }
 
 }  // namespace

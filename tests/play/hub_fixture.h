@@ -6,6 +6,19 @@
 
 namespace ringlight {
 
+inline GameData& data() {
+    return *GameData::instance;
+}
+inline Currency& wallet() {
+    return data().currency;
+}
+inline UserGroup& user() {
+    return data().userGroup;
+}
+inline TutGroup& seen() {
+    return data().tutGroup;
+}
+
 class HubPlay : public PlayTest {
 protected:
     using enum Currency::Type;
@@ -14,11 +27,6 @@ protected:
     static constexpr float kAdSeconds = 4;
     /// Long enough for a popup's entrance or exit.
     static constexpr float kSettle = 0.5f;
-
-    static GameData& data() { return *GameData::instance; }
-    static Currency& wallet() { return data().currency; }
-    static UserGroup& user() { return data().userGroup; }
-    static TutGroup& seen() { return data().tutGroup; }
 
     /// Sets the player up in the loaded save, before the splash ends, and commits it.
     static void player(int level, std::int64_t money, std::int64_t diamonds, std::int64_t subs = 0) {

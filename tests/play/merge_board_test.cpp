@@ -429,6 +429,29 @@ TEST_F(FullSet, ADoubleTapSkipsAndTheRegularEndingDoesNotFollow) {
     EXPECT_EQ(boardAlpha(), 1);
 }
 
+TEST_F(MergeBoard, TheGuideOpensForASelectedItemAndLocksEveryLevelNotYetMerged) {
+    launch();
+    setBoard(Hair, {{0, 3}}, 3);
+    openBoard();
+    game().click("btnInfo");
+    game().wait(kSettle);
+    EXPECT_FALSE(game().sees("UIPopupMergeGuide")) << "nothing is selected";
+
+    const auto lockedLevels = [this] { return playtest::findVisible("UIPopupMergeGuide/viewLock").size(); };
+    tapCell(6);
+    game().click("btnInfo");
+    game().until("UIPopupMergeGuide/poolItem");
+    EXPECT_EQ(lockedLevels(), static_cast<std::size_t>(MAX_ITEM_LEVEL)) << "a board never merged has no level open";
+    game().click("UIPopupMergeGuide/btnClose");
+    game().untilGone("UIPopupMergeGuide");
+
+    selectTab(Hair);
+    tapCell(0);
+    game().click("btnInfo");
+    game().until("UIPopupMergeGuide/poolItem");
+    EXPECT_EQ(lockedLevels(), static_cast<std::size_t>(MAX_ITEM_LEVEL - 3));
+}
+
 TEST_F(MergeBoard, ASavedBoardWithDamagedEntriesLoadsTheRestAndIsStoredClean) {
     launch();
     const int top = static_cast<int>(Top);
@@ -441,6 +464,38 @@ TEST_F(MergeBoard, ASavedBoardWithDamagedEntriesLoadsTheRestAndIsStoredClean) {
     EXPECT_EQ(items(), "0:1 3:2");
     EXPECT_EQ(boards().gameBoard(Top).valueCount(), 14 * 3);
     EXPECT_EQ(savedItems(Top), "0:1 3:2");
+}
+
+TEST_F(MergeBoard, ItemsWonElsewhereWaitForTheirOwnBoardWithAFreeCell) {
+    launch();
+    const auto& table = JsonData::instance->mergeItems;
+    const auto position = [&](EquipItemType cat, int level) {
+        return static_cast<int>(getMergeItemData(cat, level) - table.data());
+    };
+    std::initializer_list<Item> full{{0, 1}, {1, 2}, {2, 3}, {3, 1}, {4, 2}, {5, 3}, {6, 1},
+                                     {7, 2}, {8, 3}, {9, 1}, {10, 2}, {11, 3}, {12, 1}, {13, 2}};
+    setBoard(Shoes, full, 3);
+    intArray& rewards = boards().rewardItems;
+    for (const int item : {position(Bot, 3), position(Top, 2), static_cast<int>(table.size()), position(Shoes, 2)}) {
+        rewards.addValue(item);
+    }
+    openBoard();
+    EXPECT_NE(items().find(":2"), std::string::npos) << items();
+    EXPECT_THAT(rewards.listValues(), testing::ElementsAre(position(Bot, 3), -1, static_cast<int>(table.size()),
+                                                           position(Shoes, 2)));
+    selectTab(Shoes);
+    EXPECT_EQ(rewards.getValueAt(3), position(Shoes, 2)) << "a full board leaves it waiting";
+    const std::int64_t money = GameData::instance->currency.get(Currency::Type::Money);
+    game().click("poolStore");
+    game().wait(kSettle);
+    EXPECT_EQ(GameData::instance->currency.get(Currency::Type::Money), money) << "a full board sells nothing";
+    EXPECT_FALSE(game().sees("HouseRewarded"));
+    EXPECT_FALSE(seen().tutSpawn.value());
+    selectTab(Bot);
+    EXPECT_NE(items().find(":3"), std::string::npos) << items();
+    EXPECT_THAT(rewards.listValues(), testing::ElementsAre(-1, -1, static_cast<int>(table.size()),
+                                                           position(Shoes, 2)));
+    EXPECT_NE(savedItems(Bot).find(":3"), std::string::npos);
 }
 
 }  // namespace

@@ -2,15 +2,13 @@
 // back to the stream; back, skip and a refused ad do what they should.
 #include <sstream>
 
-#include "game/economy/formulas.h"
-#include "game/state/game_data.h"
 #include "minigames/ant_smasher/ant_smasher.h"
 #include "minigames/bowling/bowling_game.h"
 #include "minigames/ice_cream/ice_cream_game.h"
 #include "minigames/mukbang/mukbang_game.h"
 #include "playtest/minigame_moves.h"
 #include "playtest/script.h"
-#include "support/play_test.h"
+#include "play/makeover_fixture.h"
 
 namespace ringlight {
 namespace {
@@ -18,39 +16,27 @@ namespace {
 constexpr std::string_view kClaim = "UIPopupMiniGameReward/btnClaim";
 constexpr std::string_view kClaimTwice = "UIPopupMiniGameReward/btnClaimX2";
 
-class Minigames : public PlayTest {
+class Minigames : public MakeoverPlay {
 protected:
-    void enter(Game mode) {
-        launch();
-        finishSplash();
-        game().play(mode);
-        game().untilMode(mode);
-        listener.subscribe<EventPlayGame>([this](EventPlayGame e) { askedFor.push_back(e.game); });
-    }
+    void enter(Game mode) { startIn(mode); }
 
     void setAds(std::string_view behaviour) {
         std::istringstream line("ads " + std::string(behaviour));
         playtest::runScript(game(), line, std::cout);
     }
 
-    /// The modes asked for since the game was entered.
-    std::vector<Game> askedFor;
-    Object listener;
-
-    static std::int64_t wallet(Currency::Type type) { return GameData::instance->currency.get(type); }
-
-    /// Claims the popup `times` over with its button, and checks that exactly the reward for `score` was paid.
+    /// Claims the popup with its button, which pays `times` over, and checks that exactly the reward for `score` was
+    /// paid and that the stream came back.
     void claimFor(int score, std::string_view button = kClaim, int times = 1) {
         const Game mode = currentGame;
         const std::int64_t money = wallet(Currency::Type::Money) + times * LogicGeneral::calcMiniGameMoneyReward(mode, score);
         const std::int64_t subs = wallet(Currency::Type::Sub) + times * LogicGeneral::calcMiniGameSubReward();
+        listenForModes();
         game().click(button);
-        // Long enough for a rewarded ad to play through.
-        game().wait(12);
-        ASSERT_FALSE(askedFor.empty());
-        EXPECT_EQ(askedFor.front(), Game::LiveStream);
+        game().untilMode(Game::LiveStream);
         EXPECT_EQ(wallet(Currency::Type::Money), money) << nameOf(mode);
         EXPECT_EQ(wallet(Currency::Type::Sub), subs) << nameOf(mode);
+        EXPECT_EQ(asked, std::vector{Game::LiveStream});
     }
 };
 
@@ -88,10 +74,71 @@ TEST_F(Minigames, EachIsWonByThePointerPaidExactlyAndLeadsBackToTheStream) {
     }
 }
 
+TEST_F(Minigames, TheAimDecidesThePinsTheGuttersTakeAWideRollAndTheHoleEndsTheWait) {
+    struct Roll {
+        float degrees;
+        int fewest, most;
+    };
+    for (const Roll roll : {Roll{0, 8, 10}, Roll{4, 1, 5}, Roll{-8, 0, 0}, Roll{15, 0, 0}}) {
+        SCOPED_TRACE(roll.degrees);
+        inEarlierRun([&] {
+            enter(Game::Bowling);
+            const BowlingGame& lane = *BowlingGame::instance;
+            ASSERT_TRUE(game().waitFor([&] { return lane.isAiming() && std::abs(lane.aim() - roll.degrees) < 0.3f; }));
+            game().tap({540, 900});
+            const double rolled = Time::now();
+            ASSERT_TRUE(game().waitFor([&] { return lane.isAiming(); }, 6));
+            EXPECT_LT(Time::now() - rolled, 4) << "a ball in the hole cuts the wait short";
+            EXPECT_GE(lane.pinsDown(), roll.fewest);
+            EXPECT_LE(lane.pinsDown(), roll.most);
+        });
+    }
+}
+
 TEST_F(Minigames, TheFreakShowEndsOnlyWhenTheTableIsBare) {
     enter(Game::MukbangFreak);
     playtest::playMukbang(game());
     for (Node* dish : playtest::findVisible("dishes/foods")) EXPECT_TRUE(dish->get<MukBangFood>()->isEmpty());
+}
+
+TEST_F(Minigames, OneIsReachedThroughItsInvitationOnTheStream) {
+    launch();
+    finishSplash();
+    UserGroup& user = GameData::instance->userGroup;
+    user.setLevel(3);
+    // The rotation's fourth game is the ice-cream tower.
+    user.nextMiniGame();
+    user.minigameIdx.setValue(3);
+    game().play(Game::Main);
+    game().untilMode(Game::Main);
+    game().click("UISceneMenu/btnStartLiveStream");
+    game().untilMode(Game::LiveStream);
+    game().until("UIPopupComment/btnOk");
+    game().click("UIPopupComment/btnOk");
+    game().untilMode(Game::IceCream);
+    playtest::playIceCream(game(), 1);
+    claimFor(1);
+}
+
+TEST_F(Minigames, OnlyTheDishAskedForAndLetGoNearHerMouthIsEaten) {
+    enter(Game::Mukbang);
+    const MukbangGame& show = *game().node("MukbangGame").get<MukbangGame>();
+    const Node& mouth = game().node("faceZone");
+    EXPECT_NEAR(worldDepth(mouth), 0, 0.001) << "in the plane of the bites, or her reach is cut short";
+    const MukBangFood& wanted = *show.requested();
+    const std::vector<Node*> dishes = playtest::findVisible("dishes/foods");
+    const auto other = std::ranges::find_if(dishes, [&](Node* dish) { return dish->get<MukBangFood>() != &wanted; });
+    const auto offer = [&](const Node& dish, float below) {
+        game().drag(playtest::centerOf(dish), playtest::pointOfWorld(mouth.worldPosition() - Vec2{0, below}));
+        game().wait(0.1f);
+    };
+    offer(**other, 0);
+    offer(wanted.node(), 3.3f);
+    EXPECT_EQ(show.currentState(), MukbangGame::State::Playing);
+    EXPECT_EQ(wanted.currentStep, 0);
+    offer(wanted.node(), 2.7f);
+    EXPECT_EQ(show.currentState(), MukbangGame::State::Eating);
+    EXPECT_EQ(wanted.currentStep, 1);
 }
 
 TEST_F(Minigames, ADishEatenPastItsLastBiteKeepsItsLastLook) {
@@ -133,10 +180,10 @@ TEST_F(Minigames, ASlapMissesInsectsThatHaveCrawledAway) {
 TEST_F(Minigames, BackLeavesUnpaid) {
     enter(Game::AntSmasher);
     const std::int64_t money = wallet(Currency::Type::Money);
+    listenForModes();
     game().click("AntSmasher/btnBack");
-    game().wait(2);
-    ASSERT_FALSE(askedFor.empty());
-        EXPECT_EQ(askedFor.front(), Game::LiveStream);
+    game().untilMode(Game::LiveStream);
+    EXPECT_EQ(asked, std::vector{Game::LiveStream});
     EXPECT_EQ(wallet(Currency::Type::Money), money);
 }
 

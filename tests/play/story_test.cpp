@@ -1,6 +1,8 @@
 // The opening story of a first launch, the choice scenes and the chapters' moving days, played by the pointer.
 #include <fstream>
 
+#include "engine/figure/figure.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/camera.h"
 #include "framework/audio/audio_manager.h"
 #include "game/state/game_data.h"
@@ -159,6 +161,13 @@ TEST_F(Story, EachNewChapterPlaysItsChoiceSceneThenItsMovingDayThenTheHub) {
         {3, Game::ChoiceGame02, "ChoiceGame02", "IntroChapter3"},
     };
     startInHub(1);
+    constexpr int kWornTop = 3;
+    GameData::instance->userGroup.mainCharData.skinData.currentSkins.setValueAt(
+        static_cast<int>(EquipItemType::Top), kWornTop);
+    const auto wearsHerTop = [this](const std::string& figure) {
+        const Sprite* top = game().node(figure).get<Figure>()->spriteIn("top");
+        return top && top->name.find("top_03") != std::string::npos;
+    };
     const Currency& wallet = GameData::instance->currency;
     const std::int64_t money = wallet.get(Currency::Type::Money);
     const std::int64_t subscribers = wallet.get(Currency::Type::Sub);
@@ -169,6 +178,7 @@ TEST_F(Story, EachNewChapterPlaysItsChoiceSceneThenItsMovingDayThenTheHub) {
         GameData::instance->userGroup.nextChapter();
         game().untilMode(chapter.choice);
         EXPECT_EQ(bgMusic, "102_BGM_cutsecene2-3_loop");
+        EXPECT_TRUE(wearsHerTop(std::string(chapter.choiceScene) + "/playerAnimation"));
         game().wait(0.1f);
 
         // The first pair, with a hand on its first option.
@@ -192,6 +202,7 @@ TEST_F(Story, EachNewChapterPlaysItsChoiceSceneThenItsMovingDayThenTheHub) {
 
         game().untilMode(Game::Intro);
         EXPECT_TRUE(game().sees(chapter.movingDay));
+        EXPECT_TRUE(wearsHerTop(std::string(chapter.movingDay) + "/playerAnimation"));
         EXPECT_EQ(bgMusic, "102_BGM_cutsecene2-3_loop");
         game().untilMode(Game::Main);
         EXPECT_EQ(game().saved("k.0.6"), std::to_string(chapter.number));

@@ -20,7 +20,7 @@ int itemPosition(std::string_view icon) {
 /// The queued merge items, in slot order.
 std::vector<int> queuedItems() {
     std::vector<int> queued;
-    for (const std::int64_t item : GameData::instance->userGroup.mergeGameGroup.rewardItems.listValues()) {
+    for (const std::int64_t item : user().mergeGameGroup.rewardItems.listValues()) {
         if (item >= 0) queued.push_back(static_cast<int>(item));
     }
     return queued;

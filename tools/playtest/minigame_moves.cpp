@@ -110,7 +110,7 @@ void playIceCream(Driver& game, int scoops) {
 
 void playHairRemoval(Driver& game) {
     const HairRemoveGame& salon = running<HairRemoveGame>(game, "HairRemoveGame");
-    const Node& pick = game.node("tools/pick");
+    const Node& pick = game.node("tray/pick");
     const Vec2 tipReach = pick.get<HairRemoveGameTool>()->activePoint->localPosition();
     // From the lowest up, each from straight below, so that the tweezers never pass another hair on the way.
     std::vector<Node*> hairs = findVisible("hairs");
@@ -125,7 +125,7 @@ void playHairRemoval(Driver& game) {
         game.release();
         game.wait(0.6f);
     }
-    const Node& cream = game.node("tools/cream");
+    const Node& cream = game.node("tray/cream");
     const HairRemoveGameTool& tube = *cream.get<HairRemoveGameTool>();
     const Node& mark = game.node("viewMarks");
     game.press(screenOf(cream));

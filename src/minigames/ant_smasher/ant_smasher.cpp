@@ -38,7 +38,7 @@ void AntAgent::spawn() {
     tDelaySmashed = 0;
     origin = Vec2{Random::number(-kSpawnHalfWidth, kSpawnHalfWidth), kSpawnTop};
     serpentine = Random::number(1, 3) + 4.5f;
-    const Camera& camera = uiManager().myCamera.get() ? *uiManager().myCamera : Camera::main();
+    const Camera& camera = *uiManager().myCamera;
     const Vec2 seen = camera.view().size();
     width = 2 * camera.orthographicSize * seen.x / seen.y;
     speed = -(Random::number(1, 3) + 2.5f);
@@ -88,7 +88,7 @@ void AntAgent::onDisable() {
 void AntSmasher::fields(Fields& f) {
     Minigame::fields(f);
     f("antPool", antPool)("textCount", textCount)("handModel", handModel)("handAnimator", handAnimator);
-    f("streamer", streamer);
+    f("streamer", streamer).optional("fxSlap", fxSlap);
 }
 
 void AntSmasher::show() {
@@ -149,6 +149,11 @@ void AntSmasher::checkHit(Vec2 m) {
         if (!Extends::isActive(ant) || ant->isSmashed) continue;
         if (glm::distance(ant->node().worldPosition(), m) > kSlapReach) continue;
         ant->getSmashed();
+        if (!hit && fxSlap) {
+            fxSlap->setWorldPosition(m);
+            fxSlap->setActive(false);
+            fxSlap->setActive(true);
+        }
         hit = true;
         setHitCount(hitCount + 1);
         if (hitCount >= TOTAL) {

@@ -71,7 +71,10 @@ void enterStream(ModeEntry& entry, const Mode&) {
 void enterMergeBoard(ModeEntry& entry, const Mode& mode) {
     uiManager().setHud<UIHud>();
     uiManager().hideScene();
-    entry.loader.createGame(std::string(mode.gameObject));
+    // Coming from the wardrobe, the stage that stood behind it stays; the board is new on every visit.
+    EquipGame& stage = entry.loader.createGame<EquipGame>();
+    entry.loader.addGame(std::string(mode.gameObject));
+    stage.show();
 }
 
 void enterWardrobe(ModeEntry& entry, const Mode&) {

@@ -34,6 +34,7 @@ protected:
         EXPECT_EQ(wallet(Currency::Type::Money) - money, LogicGeneral::calcMiniGameMoneyReward(mode, 1));
         EXPECT_EQ(wallet(Currency::Type::Sub) - subs, LogicGeneral::calcMiniGameSubReward());
         EXPECT_EQ(asked, std::vector{Game::LiveStream});
+        game().untilMode(Game::LiveStream);
     }
 
     /// Records every mode asked for from now on.

@@ -7,8 +7,6 @@
 #include "engine/input/input.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/views/ui_manager.h"
-#include "game/state/game_data.h"
-#include "game/streamer/streamer_outfit_utils.h"
 
 namespace ringlight {
 namespace {
@@ -40,7 +38,7 @@ void AntAgent::spawn() {
     tDelaySmashed = 0;
     origin = Vec2{Random::number(-kSpawnHalfWidth, kSpawnHalfWidth), kSpawnTop};
     serpentine = Random::number(1, 3) + 4.5f;
-    const Camera& camera = uiManager().myCamera.get() ? *uiManager().myCamera : Camera::main();
+    const Camera& camera = *uiManager().myCamera;
     const Vec2 seen = camera.view().size();
     width = 2 * camera.orthographicSize * seen.x / seen.y;
     speed = -(Random::number(1, 3) + 2.5f);
@@ -90,13 +88,13 @@ void AntAgent::onDisable() {
 void AntSmasher::fields(Fields& f) {
     Minigame::fields(f);
     f("antPool", antPool)("textCount", textCount)("handModel", handModel)("handAnimator", handAnimator);
-    f("streamer", streamer);
+    f("streamer", streamer).optional("fxSlap", fxSlap);
 }
 
 void AntSmasher::show() {
     tNext = nextInterval();
     loadGame();
-    StreamerOutfitUtils::loadSkin(*streamer, GameData::instance->userGroup.mainCharData.skinData.currentSkins, false);
+    dressInSavedOutfit(*streamer, false);
     streamer->setAnimation(0, "scary_idle", true);
     state = State::Playing;
 }
@@ -151,6 +149,11 @@ void AntSmasher::checkHit(Vec2 m) {
         if (!Extends::isActive(ant) || ant->isSmashed) continue;
         if (glm::distance(ant->node().worldPosition(), m) > kSlapReach) continue;
         ant->getSmashed();
+        if (!hit && fxSlap) {
+            fxSlap->setWorldPosition(m);
+            fxSlap->setActive(false);
+            fxSlap->setActive(true);
+        }
         hit = true;
         setHitCount(hitCount + 1);
         if (hitCount >= TOTAL) {

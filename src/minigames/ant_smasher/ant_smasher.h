@@ -36,7 +36,8 @@ private:
     float tDelaySmashed = 0;
 };
 
-/// Fields: `antPool`, `textCount`, `handModel` with its `handAnimator`, and `streamer`, who watches from her stool.
+/// Fields: `antPool`, `textCount`, `handModel` with its `handAnimator`, `fxSlap` (optional: the burst of a hit), and
+/// `streamer`, who watches on her camera.
 class AntSmasher : public Minigame {
 public:
     static constexpr int TOTAL = 10;
@@ -60,6 +61,7 @@ private:
     Ref<Label> textCount;
     Ref<Node> handModel;
     Ref<Animator> handAnimator;
+    Ref<Node> fxSlap;
     Ref<Figure> streamer;
     float spawnSE = 0;
     float tNext = 1;

@@ -7,8 +7,6 @@
 #include "engine/input/input.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/views/ui_manager.h"
-#include "game/state/game_data.h"
-#include "game/streamer/streamer_outfit_utils.h"
 
 namespace ringlight {
 namespace {
@@ -83,7 +81,7 @@ Vec3 BowlingGame::project(Vec3 p) const {
 
 void BowlingGame::show() {
     instance = *this;
-    StreamerOutfitUtils::loadSkin(*streamer, GameData::instance->userGroup.mainCharData.skinData.currentSkins, false);
+    dressInSavedOutfit(*streamer, false);
     streamer->setAnimation(0, "idle", true);
     loadGame();
 }

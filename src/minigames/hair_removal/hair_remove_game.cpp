@@ -4,8 +4,6 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "framework/audio/audio_manager.h"
-#include "game/state/game_data.h"
-#include "game/streamer/streamer_outfit_utils.h"
 
 namespace ringlight {
 namespace {
@@ -51,6 +49,7 @@ void HairRemoveGameHair::onDisable() {
 
 void HairRemoveGameTool::fields(Fields& f) {
     f("type", type)("activePoint", activePoint)("viewNormal", viewNormal)("viewActive", viewActive);
+    f.optional("hint", hint);
 }
 
 void HairRemoveGameTool::setToolActivate(bool active) {
@@ -67,7 +66,7 @@ void HairRemoveGameTool::backToPosition() {
 void HairRemoveGame::fields(Fields& f) {
     Minigame::fields(f);
     f("progressHub", progressHub)("fxFinish", fxFinish)("progressBar", progressBar);
-    f("hairs", hairs)("viewMarks", viewMarks)("streamer", streamer);
+    f("hairs", hairs)("viewMarks", viewMarks)("tools", tools)("streamer", streamer);
 }
 
 void HairRemoveGame::show() {
@@ -75,7 +74,8 @@ void HairRemoveGame::show() {
     Extends::setActive(progressHub, false);
     currentStep = kPulling;
     totalHairPulled = 0;
-    StreamerOutfitUtils::loadSkin(*streamer, GameData::instance->userGroup.mainCharData.skinData.currentSkins, false);
+    showHints();
+    dressInSavedOutfit(*streamer, false);
     streamer->setAnimation(0, "idle", true);
     state = State::Playing;
 }
@@ -161,6 +161,7 @@ void HairRemoveGame::pull(float dt) {
     if (++totalHairPulled < static_cast<int>(hairs.size())) return;
     currentStep = kCream;
     putToolAway();
+    showHints();
 }
 
 void HairRemoveGame::rubCream(float dt) {
@@ -186,10 +187,18 @@ void HairRemoveGame::skipGame() {
     complete();
 }
 
+void HairRemoveGame::showHints() {
+    const auto wanted = currentStep == kPulling ? HairRemoveGameTool::Type::Pick : HairRemoveGameTool::Type::Cream;
+    for (const Ref<HairRemoveGameTool>& tool : tools) {
+        Extends::setActive(tool->hint, currentStep != kDone && tool->type == wanted);
+    }
+}
+
 void HairRemoveGame::complete() {
     progressHub->setActive(false);
     hideButtons();
     state = State::Over;
+    showHints();
     tEndState = kEndDelay;
     fxFinish->setActive(true);
     audioManager().playSfx("Done_outfit");

@@ -28,7 +28,8 @@ private:
     void onDisable() override;
 };
 
-/// Fields: `type` (pick or cream), `activePoint` (its working tip), `viewNormal`, `viewActive`.
+/// Fields: `type` (pick or cream), `activePoint` (its working tip), `viewNormal`, `viewActive`, and `hint` (optional:
+/// a glow while it is the tool the step wants).
 class HairRemoveGameTool : public Component {
 public:
     enum class Type { Pick, Cream };
@@ -37,6 +38,7 @@ public:
     Ref<Node> activePoint;
     Vec2 toolPosition{0};
     Ref<Node> viewNormal, viewActive;
+    Ref<Node> hint;
 
     void setToolActivate(bool active);
     void resetView() { setToolActivate(false); }
@@ -50,7 +52,8 @@ private:
 
 void parseValue(std::string_view text, HairRemoveGameTool::Type& value);
 
-/// Fields: `progressHub` with its `progressBar`, `fxFinish`, `hairs`, `viewMarks`, and `streamer` in her camera.
+/// Fields: `progressHub` with its `progressBar`, `fxFinish`, `hairs`, `viewMarks`, `tools`, and `streamer` in her
+/// camera.
 class HairRemoveGame : public Minigame {
 public:
     enum class State { Playing, Over };
@@ -70,6 +73,8 @@ private:
     void hook();
     void rubCream(float dt);
     void putToolAway();
+    /// Lights the tool that the step wants, so that a new player knows which to take.
+    void showHints();
 
     State state = State::Playing;
     Ref<Node> progressHub;
@@ -78,6 +83,7 @@ private:
     std::vector<Ref<HairRemoveGameHair>> hairs;
     std::vector<Ref<Image>> viewMarks;
     Ref<Figure> streamer;
+    std::vector<Ref<HairRemoveGameTool>> tools;
     std::array<Ref<Collider2D>, 1> colliders;
     std::array<Ref<Collider2D>, 10> cols2d;
     Ref<HairRemoveGameHair> currentGrab;

@@ -8,8 +8,6 @@
 #include "engine/input/input.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/views/ui_manager.h"
-#include "game/state/game_data.h"
-#include "game/streamer/streamer_outfit_utils.h"
 
 namespace ringlight {
 namespace {
@@ -55,7 +53,7 @@ void IceCreamGame::show() {
     rewarded = false;
     updateScore();
     showTutHand({0, 0}).count = UITutorialHand::kStays;
-    StreamerOutfitUtils::loadSkin(*streamer, GameData::instance->userGroup.mainCharData.skinData.currentSkins, false);
+    dressInSavedOutfit(*streamer, false);
     streamer->setAnimation(0, "idle", true);
 }
 

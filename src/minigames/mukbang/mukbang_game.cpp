@@ -6,8 +6,6 @@
 #include "engine/input/input.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/util/extends.h"
-#include "game/state/game_data.h"
-#include "game/streamer/streamer_outfit_utils.h"
 
 namespace ringlight {
 namespace {
@@ -28,8 +26,7 @@ void MukbangGame::fields(Fields& f) {
 
 void MukbangGame::show() {
     for (const Ref<MukBangFood>& food : foods) food->resetItem();
-    StreamerOutfitUtils::loadSkin(
-        *playerAnimation, GameData::instance->userGroup.mainCharData.skinData.currentSkins, false);
+    dressInSavedOutfit(*playerAnimation, false);
     fillRequests();
     currentStep = 0;
     updateRequest();

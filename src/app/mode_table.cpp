@@ -5,6 +5,7 @@
 #include "game/streamer/streamer_game.h"
 #include "minigames/cleaning/clean_game.h"
 #include "minigames/shared/minigame.h"
+#include "screens/furniture/ui_scene_furniture.h"
 #include "screens/hub/ui_scene_menu.h"
 #include "screens/hud/ui_hud.h"
 #include "screens/live/ui_scene_home.h"
@@ -43,6 +44,11 @@ void enterIntro(ModeEntry& entry, const Mode& mode) {
 void enterHub(ModeEntry& entry, const Mode&) {
     entry.loader.createGame<StreamerGame>().show();
     uiManager().setHud<UIHud>();
+    if (entry.request.pendingScene == PendingScene::UISceneFurniture) {
+        raise(EventStreamerVisible{false});
+        uiManager().setScene<UISceneFurniture>().setBackToLive(entry.request.backToLive);
+        return;
+    }
     uiManager().setScene<UISceneMenu>();
 }
 
@@ -65,7 +71,10 @@ void enterStream(ModeEntry& entry, const Mode&) {
 void enterMergeBoard(ModeEntry& entry, const Mode& mode) {
     uiManager().setHud<UIHud>();
     uiManager().hideScene();
-    entry.loader.createGame(std::string(mode.gameObject));
+    // Coming from the wardrobe, the stage that stood behind it stays; the board is new on every visit.
+    EquipGame& stage = entry.loader.createGame<EquipGame>();
+    entry.loader.addGame(std::string(mode.gameObject));
+    stage.show();
 }
 
 void enterWardrobe(ModeEntry& entry, const Mode&) {

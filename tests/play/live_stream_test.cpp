@@ -1,10 +1,16 @@
 // A stream played by the pointer: its days, its battles, its boosts, its invitations, and its clocks.
 #include <fstream>
 
+#include "engine/input/pointer_router.h"
 #include "engine/scene/stage.h"
 #include "framework/util/amounts.h"
 #include "framework/util/extends.h"
+#include "framework/views/ui_manager.h"
+#include "game/economy/formulas.h"
 #include "game/state/game_data.h"
+#include "game/tables/json_data.h"
+#include "playtest/node_query.h"
+#include "screens/live/gifts/bubble_gift.h"
 #include "support/play_test.h"
 
 namespace ringlight {
@@ -56,6 +62,9 @@ protected:
         inEarlierRun([&] {
             startInHub();
             goLive();
+            // The first day is only taps and gifts.
+            EXPECT_FALSE(game().sees("btnAutoTap"));
+            EXPECT_FALSE(game().sees("btnX2Income"));
             streamUntilLevelUp();
             EXPECT_EQ(game().text("UIPopupLevelUp/textRewardMoney"), "7,500");
             EXPECT_EQ(game().text("UIPopupLevelUp/textRewardSub"), "500");
@@ -91,6 +100,114 @@ TEST_F(LiveStream, AFirstDayWithTheAdDoubledClaimPaysTwiceAndIsThereAfterARestar
     const auto [earlier, restarted] = firstDayThenRestart("btnClaimX2", 2);
     EXPECT_EQ(restarted, earlier);
     EXPECT_EQ(restarted.level, 2);
+}
+
+TEST_F(LiveStream, TheFirstTapOnTheStreamStartsItsIncomeButAPressOnAButtonDoesNot) {
+    startInHub();
+    goLive();
+    game().wait(3);
+    EXPECT_TRUE(game().sees("UIViewSoftTutorial/poolHand"));
+    EXPECT_EQ(wallet(Exp), 0);
+
+    game().click("UISceneHome/btnHome");
+    game().click("UIPopupPromptEndLive/btnContinue");
+    game().untilGone("UIPopupPromptEndLive");
+    EXPECT_FALSE(data().tutGroup.tutTap.value());
+
+    game().tap(kStream);
+    EXPECT_TRUE(data().tutGroup.tutTap.value());
+    game().wait(2.5);
+    EXPECT_FALSE(game().sees("UIViewSoftTutorial/poolHand"));
+    EXPECT_EQ(wallet(Exp), 2);
+}
+
+TEST_F(LiveStream, EndingAStreamEarlyPaysForItsSecondsAndKeepsTheLevel) {
+    startInHub();
+    goLive();
+    game().click("UISceneHome/btnHome");
+    game().until("UIPopupPromptEndLive/btnEnd");
+    // Nothing streamed yet: a token coin.
+    EXPECT_EQ(game().text("UIPopupPromptEndLive/textMoney"), "1");
+    game().click("UIPopupPromptEndLive/btnContinue");
+    game().untilGone("UIPopupPromptEndLive");
+
+    game().tap(kStream);
+    game().wait(10.5);
+    game().click("UISceneHome/btnHome");
+    game().until("UIPopupPromptEndLive/btnEnd");
+    const std::int64_t reward =
+        Amount::round(static_cast<float>(wallet(Exp)) * static_cast<float>(data().moneyIncomePerSecond()));
+    EXPECT_EQ(game().text("UIPopupPromptEndLive/textMoney"), Extends::toKMB(reward));
+    const Wallet before = purse();
+    game().click("UIPopupPromptEndLive/btnEnd");
+    game().untilMode(Game::Main);
+    EXPECT_EQ(purse(), (Wallet{before.money + reward, before.subs, before.diamonds, 1}));
+    EXPECT_EQ(wallet(Exp), 0);
+}
+
+TEST_F(LiveStream, APopupOnItsWayOutTakesNoMorePresses) {
+    startInHub();
+    goLive();
+    game().click("UISceneHome/btnHome");
+    const Node& end = game().until("UIPopupPromptEndLive/btnEnd");
+    game().wait(0.5);
+    ASSERT_TRUE(PointerRouter::hitTest(end.worldPosition()).interactable);
+    game().click("UIPopupPromptEndLive/btnContinue");
+    EXPECT_FALSE(PointerRouter::hitTest(end.worldPosition()).interactable);
+    game().tap(playtest::centerOf(end));
+    game().untilGone("UIPopupPromptEndLive");
+    game().wait(2);
+    EXPECT_EQ(currentGame, Game::LiveStream);
+}
+
+TEST_F(LiveStream, AGiftPaysASponsorsShareOfTheIncomeAndAStoryStepIsBoughtOnce) {
+    startInHub();
+    goLive();
+    // Before the first tap nothing else is earned, so the gift is all that the wallet gains.
+    game().until("poolBubbleGift/myButton", 10);
+    const std::int64_t money = wallet(Money);
+    game().click("poolBubbleGift/myButton");
+    const std::int64_t gift = wallet(Money) - money;
+    const int perSecond = LogicGeneral::calcMoneyIncomePerSecondNonTap();
+    const auto& sponsors = JsonData::instance->sponsors;
+    const auto fewest = std::ranges::min(sponsors, {}, &SponsorData::MoneyBaseMin).MoneyBaseMin;
+    const auto most = std::ranges::max(sponsors, {}, &SponsorData::MoneyBaseMax).MoneyBaseMax;
+    EXPECT_GE(gift, fewest * perSecond);
+    EXPECT_LE(gift, most * perSecond);
+    EXPECT_TRUE(data().tutGroup.tutBubbleGift.value());
+    EXPECT_FALSE(game().sees("poolBubbleGift/myButton"));
+
+    const ProgressData& step = *data().progressGroup.getNextStoryQuest();
+    game().click("poolQuestCard/myButton");
+    EXPECT_EQ(wallet(Money), money + gift - step.SpendCash);
+    EXPECT_EQ(game().text("poolQuestCard/textPrice"), "DONE");
+    EXPECT_TRUE(data().progressGroup.isQuestComplete(step));
+    game().click("poolQuestCard/myButton");
+    EXPECT_EQ(wallet(Money), money + gift - step.SpendCash);
+}
+
+TEST_F(LiveStream, AGiftUpgradeBoughtBetweenStreamsBringsGiftsSoonerInTheNext) {
+    startInHub();
+    // Untapped, the streamer has no stamina to bring gifts of its own: these come by the clock alone.
+    const auto secondsBetweenGifts = [this] {
+        const auto visible = [this] { return game().sees("poolBubbleGift/myButton"); };
+        game().waitFor(visible, 10);
+        game().untilGone("poolBubbleGift/myButton", 20);
+        const double gone = Time::now();
+        game().waitFor(visible, 90);
+        return Time::now() - gone + UISceneHomeBtnBubbleGift::kLifeSeconds;
+    };
+    goLive();
+    EXPECT_NEAR(secondsBetweenGifts(), 60, 0.1);
+    game().click("UISceneHome/btnHome");
+    game().click("UIPopupPromptEndLive/btnEnd");
+    game().untilMode(Game::Main);
+
+    data()
+        .userGroup.upgradeGroup.getById<UpgradeGroupItem>(static_cast<int>(UpgradeItem::UpgradeDonate))
+        ->level.setValue(4);
+    goLive();
+    EXPECT_NEAR(secondsBetweenGifts(), 48, 0.1);
 }
 
 TEST_F(LiveStream, AVersusBattleOnAnEvenLevelPaysTenTimesWhatItEarned) {
@@ -169,6 +286,31 @@ TEST_F(LiveStream, AnIgnoredInvitationWaitsInTheFeedAndOpensAgainFromIt) {
     // The side quest's clock stays parked: no second invitation comes in this stream.
     game().wait(30);
     EXPECT_FALSE(game().sees("UIPopupComment"));
+}
+
+TEST_F(LiveStream, AnAcceptedInvitationPlaysItsGameAndTheNextComesAHundredSecondsOfStreamLater) {
+    startInHub(3);
+    goLive();
+    game().until("UIPopupComment/btnOk");
+    const Game invited = data().userGroup.nextMiniGame();
+    game().click("UIPopupComment/btnOk");
+    game().untilMode(invited);
+    game().click("btnBack");
+    game().untilMode(Game::LiveStream);
+
+    // Back from a side quest the stream keeps its clocks, and the next invitation comes 100 s of stream after the
+    // acceptance, its cue 2.5 s before it. The boosts are taken as they are offered.
+    float streamed = 0;
+    while (!game().sees("UIPopupComment") && streamed < 200) {
+        for (const std::string popup : {"UIPopupAutoTap", "UIPopupX2Income"}) {
+            if (!game().sees(popup + "/btnWatchFree")) continue;
+            game().click(popup + "/btnWatchFree");
+            game().untilGone(popup);
+        }
+        if (!uiManager().hasPopup()) streamed += playtest::Driver::kFrameSeconds;
+        game().frame();
+    }
+    EXPECT_NEAR(streamed, 102.5, 0.5);
 }
 
 TEST_F(LiveStream, TheStreamStandsStillUnderAPopupAndInTheBackground) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/economy/formulas.h"
+#include "game/game_events.h"
 #include "game/state/game_data.h"
 #include "playtest/makeover_moves.h"
 #include "support/play_test.h"
@@ -34,6 +35,7 @@ protected:
         EXPECT_EQ(wallet(Currency::Type::Money) - money, LogicGeneral::calcMiniGameMoneyReward(mode, 1));
         EXPECT_EQ(wallet(Currency::Type::Sub) - subs, LogicGeneral::calcMiniGameSubReward());
         EXPECT_EQ(asked, std::vector{Game::LiveStream});
+        game().untilMode(Game::LiveStream);
     }
 
     /// Records every mode asked for from now on.

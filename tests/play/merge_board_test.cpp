@@ -108,10 +108,7 @@ protected:
     /// Merges equal items until a merge leaves a bonus ad item, buying more as needed.
     MergeMakeupCell* mergeUntilAdItem() {
         for (int tries = 0; tries < 40 && !firstAdItem(); ++tries) {
-            if (game().sees("UIPopupMergeUnlockItem/btnClaim")) {
-                game().click("UIPopupMergeUnlockItem/btnClaim");
-                game().untilGone("UIPopupMergeUnlockItem");
-            }
+            claimUnlocks();
             std::optional<std::pair<int, int>> pair;
             for (const MergeMakeupCell* a : cells()) {
                 for (const MergeMakeupCell* b : cells()) {
@@ -125,7 +122,16 @@ protected:
                 game().wait(kSettle);
             }
         }
+        claimUnlocks();
         return firstAdItem();
+    }
+    void claimUnlocks() {
+        game().wait(kSettle);
+        while (game().sees("UIPopupMergeUnlockItem/btnClaim")) {
+            game().click("UIPopupMergeUnlockItem/btnClaim");
+            game().untilGone("UIPopupMergeUnlockItem");
+            game().wait(kSettle);
+        }
     }
 
     /// For the test's own subscriptions.
@@ -335,6 +341,8 @@ TEST_F(MergeBoard, AFirstMergeIsShownByAHandOpensNoPopupAndLeadsOnToTheFirstStre
     listener.subscribe<EventPlayGame>([&](EventPlayGame e) { asked.push_back(e.game); });
     game().click("btnStartLivestream");
     EXPECT_THAT(asked, testing::ElementsAre(Game::LiveStream));
+    game().untilMode(Game::LiveStream);
+    EXPECT_EQ(savedItems(Top), fmt::format("{}:2", both[1])) << "the board was stored on the way out";
 }
 
 TEST_F(MergeBoard, ANewBestAtLevelTwoAnnouncesTheItemsUnlockedLastFirstAndFliesThemToTheWardrobe) {
@@ -421,6 +429,29 @@ TEST_F(FullSet, ADoubleTapSkipsAndTheRegularEndingDoesNotFollow) {
     EXPECT_EQ(boardAlpha(), 1);
 }
 
+TEST_F(MergeBoard, TheGuideOpensForASelectedItemAndLocksEveryLevelNotYetMerged) {
+    launch();
+    setBoard(Hair, {{0, 3}}, 3);
+    openBoard();
+    game().click("btnInfo");
+    game().wait(kSettle);
+    EXPECT_FALSE(game().sees("UIPopupMergeGuide")) << "nothing is selected";
+
+    const auto lockedLevels = [this] { return playtest::findVisible("UIPopupMergeGuide/viewLock").size(); };
+    tapCell(6);
+    game().click("btnInfo");
+    game().until("UIPopupMergeGuide/poolItem");
+    EXPECT_EQ(lockedLevels(), static_cast<std::size_t>(MAX_ITEM_LEVEL)) << "a board never merged has no level open";
+    game().click("UIPopupMergeGuide/btnClose");
+    game().untilGone("UIPopupMergeGuide");
+
+    selectTab(Hair);
+    tapCell(0);
+    game().click("btnInfo");
+    game().until("UIPopupMergeGuide/poolItem");
+    EXPECT_EQ(lockedLevels(), static_cast<std::size_t>(MAX_ITEM_LEVEL - 3));
+}
+
 TEST_F(MergeBoard, ASavedBoardWithDamagedEntriesLoadsTheRestAndIsStoredClean) {
     launch();
     const int top = static_cast<int>(Top);
@@ -433,6 +464,38 @@ TEST_F(MergeBoard, ASavedBoardWithDamagedEntriesLoadsTheRestAndIsStoredClean) {
     EXPECT_EQ(items(), "0:1 3:2");
     EXPECT_EQ(boards().gameBoard(Top).valueCount(), 14 * 3);
     EXPECT_EQ(savedItems(Top), "0:1 3:2");
+}
+
+TEST_F(MergeBoard, ItemsWonElsewhereWaitForTheirOwnBoardWithAFreeCell) {
+    launch();
+    const auto& table = JsonData::instance->mergeItems;
+    const auto position = [&](EquipItemType cat, int level) {
+        return static_cast<int>(getMergeItemData(cat, level) - table.data());
+    };
+    std::initializer_list<Item> full{{0, 1}, {1, 2}, {2, 3}, {3, 1}, {4, 2}, {5, 3}, {6, 1},
+                                     {7, 2}, {8, 3}, {9, 1}, {10, 2}, {11, 3}, {12, 1}, {13, 2}};
+    setBoard(Shoes, full, 3);
+    intArray& rewards = boards().rewardItems;
+    for (const int item : {position(Bot, 3), position(Top, 2), static_cast<int>(table.size()), position(Shoes, 2)}) {
+        rewards.addValue(item);
+    }
+    openBoard();
+    EXPECT_NE(items().find(":2"), std::string::npos) << items();
+    EXPECT_THAT(rewards.listValues(), testing::ElementsAre(position(Bot, 3), -1, static_cast<int>(table.size()),
+                                                           position(Shoes, 2)));
+    selectTab(Shoes);
+    EXPECT_EQ(rewards.getValueAt(3), position(Shoes, 2)) << "a full board leaves it waiting";
+    const std::int64_t money = GameData::instance->currency.get(Currency::Type::Money);
+    game().click("poolStore");
+    game().wait(kSettle);
+    EXPECT_EQ(GameData::instance->currency.get(Currency::Type::Money), money) << "a full board sells nothing";
+    EXPECT_FALSE(game().sees("HouseRewarded"));
+    EXPECT_FALSE(seen().tutSpawn.value());
+    selectTab(Bot);
+    EXPECT_NE(items().find(":3"), std::string::npos) << items();
+    EXPECT_THAT(rewards.listValues(), testing::ElementsAre(-1, -1, static_cast<int>(table.size()),
+                                                           position(Shoes, 2)));
+    EXPECT_NE(savedItems(Bot).find(":3"), std::string::npos);
 }
 
 }  // namespace

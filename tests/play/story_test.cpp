@@ -1,6 +1,8 @@
 // The opening story of a first launch, the choice scenes and the chapters' moving days, played by the pointer.
 #include <fstream>
 
+#include "engine/figure/figure.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/camera.h"
 #include "framework/audio/audio_manager.h"
 #include "game/state/game_data.h"
@@ -14,6 +16,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr std::string_view kOpening = "IntroOpeningGame";
+constexpr int kFirstRoom = 50;
 
 class Story : public PlayTest {
 protected:
@@ -42,6 +45,7 @@ protected:
         GameData& data = *GameData::instance;
         data.tutGroup.tutPlayGame.setValue(true);
         data.userGroup.chapter.setValue(chapter);
+        data.userGroup.currentRoom.setRoom(kFirstRoom + chapter - 1);
         finishSplash();
         game().untilMode(Game::Main);
     }
@@ -84,6 +88,9 @@ TEST_F(Story, AFirstLaunchPlaysTheOpeningToItsEndScreenWhichWaitsForThePlayer) {
     EXPECT_EQ(currentGame, Game::Intro);
     EXPECT_TRUE(sees("btnBecomeStar"));
     EXPECT_THAT(analytics(), Not(HasSubstr(R"("level":"0")")));
+
+    game().click(std::string(kOpening) + "/btnBecomeStar");
+    game().untilMode(Game::MergeMakeup);
 }
 
 TEST_F(Story, TheEndScreenLeadsToTheMergeGameAndTheOpeningIsNeverPlayedAgain) {
@@ -93,6 +100,8 @@ TEST_F(Story, TheEndScreenLeadsToTheMergeGameAndTheOpeningIsNeverPlayedAgain) {
         game().click(std::string(kOpening) + "/btnSkip");
         game().click(std::string(kOpening) + "/btnBecomeStar");
         game().untilMode(Game::MergeMakeup);
+        EXPECT_TRUE(game().sees("MergeMakeupGame"));
+        EXPECT_FALSE(game().sees(kOpening));
         EXPECT_EQ(game().saved("k.4.21"), "1");
         EXPECT_THAT(analytics(), HasSubstr(R"({"event":"level_start","params":{"level":"0","level_str":"level_0"}})"));
     });
@@ -152,6 +161,13 @@ TEST_F(Story, EachNewChapterPlaysItsChoiceSceneThenItsMovingDayThenTheHub) {
         {3, Game::ChoiceGame02, "ChoiceGame02", "IntroChapter3"},
     };
     startInHub(1);
+    constexpr int kWornTop = 3;
+    GameData::instance->userGroup.mainCharData.skinData.currentSkins.setValueAt(
+        static_cast<int>(EquipItemType::Top), kWornTop);
+    const auto wearsHerTop = [this](const std::string& figure) {
+        const Sprite* top = game().node(figure).get<Figure>()->spriteIn("top");
+        return top && top->name.find("top_03") != std::string::npos;
+    };
     const Currency& wallet = GameData::instance->currency;
     const std::int64_t money = wallet.get(Currency::Type::Money);
     const std::int64_t subscribers = wallet.get(Currency::Type::Sub);
@@ -162,6 +178,7 @@ TEST_F(Story, EachNewChapterPlaysItsChoiceSceneThenItsMovingDayThenTheHub) {
         GameData::instance->userGroup.nextChapter();
         game().untilMode(chapter.choice);
         EXPECT_EQ(bgMusic, "102_BGM_cutsecene2-3_loop");
+        EXPECT_TRUE(wearsHerTop(std::string(chapter.choiceScene) + "/playerAnimation"));
         game().wait(0.1f);
 
         // The first pair, with a hand on its first option.
@@ -185,6 +202,7 @@ TEST_F(Story, EachNewChapterPlaysItsChoiceSceneThenItsMovingDayThenTheHub) {
 
         game().untilMode(Game::Intro);
         EXPECT_TRUE(game().sees(chapter.movingDay));
+        EXPECT_TRUE(wearsHerTop(std::string(chapter.movingDay) + "/playerAnimation"));
         EXPECT_EQ(bgMusic, "102_BGM_cutsecene2-3_loop");
         game().untilMode(Game::Main);
         EXPECT_EQ(game().saved("k.0.6"), std::to_string(chapter.number));
@@ -217,10 +235,13 @@ TEST_F(Story, AChoiceSceneIsSkippedAtOnceByAWatchedAdAndNotByOneClosedEarly) {
     EXPECT_THAT(analytics(), HasSubstr("rv_choice_game_2"));
 }
 
+// The chapters after the third have no pictures of their own yet, and borrow the third's.
 TEST_F(Story, AMovingDayShowsItsBoxesOneByOneThenSlidesToTheNewHome) {
-    startInHub(3);
+    startInHub(4);
     game().play(Game::Intro);
     game().untilMode(Game::Intro);
+    EXPECT_EQ(game().text("IntroChapter3/textChapter"), "Chapter 4");
+    EXPECT_EQ(game().text("IntroChapter3/textRoom"), "Neon loft");
     const Node& oldHome = game().node("IntroChapter3/bg01");
     const auto shownBoxes = [&] {
         int shown = 0;

@@ -67,7 +67,6 @@ protected:
     Ref<StreamerCharacter> streamer;
 };
 
-
 TEST_F(StreamerStage, DancesHarderInEachStaminaBandAndStaysIdleOffTheStream) {
     enter(Game::LiveStream);
     const std::array<std::tuple<float, DanceState, std::string_view, std::vector<bool>>, 7> bands{{
@@ -103,14 +102,15 @@ TEST_F(StreamerStage, TheTopDanceTurnsEveryFiveToNineSeconds) {
 
 TEST_F(StreamerStage, TheHubPlaysItsIdleRoundAndStartsItAgain) {
     enter(Game::Main);
-    const std::vector<std::string> round{"idle1", "idle2", "wave_hand_1", "angry",
-                                         "idle1", "wave_hand_2", "laugh", "streamer_confusing_idle"};
+    const std::vector<std::string> round{"idle1", "idle2",       "wave_hand_1", "angry",
+                                         "idle1", "wave_hand_2", "laugh",       "streamer_confusing_idle"};
     std::vector<std::string> seen = watch(80);
     seen.erase(seen.begin(), std::ranges::find(seen, "idle1"));
     std::vector<std::string> twice = round;
     twice.insert(twice.end(), round.begin(), round.begin() + 2);
     ASSERT_GE(seen.size(), twice.size());
-    EXPECT_THAT(std::vector(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(twice.size())), ElementsAreArray(twice));
+    EXPECT_THAT(std::vector(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(twice.size())),
+                ElementsAreArray(twice));
 }
 
 TEST_F(StreamerStage, EachCueHoldsHerInItsOwnReactionAndThenTheDanceResumes) {

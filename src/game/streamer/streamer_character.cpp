@@ -63,7 +63,8 @@ void StreamerCharacter::show() {
     showDanceEffects(0);
     playerAnimation->node().setActive(true);
     tDelayState = 0;
-    StreamerOutfitUtils::loadSkin(*playerAnimation, GameData::instance->userGroup.mainCharData.skinData.currentSkins, false);
+    StreamerOutfitUtils::loadSkin(*playerAnimation, GameData::instance->userGroup.mainCharData.skinData.currentSkins,
+                                  false);
     updateAnimationOnState(true);
     updateCelebView();
 }
@@ -148,7 +149,8 @@ void StreamerCharacter::updateAnimationOnState(bool force) {
 }
 
 void StreamerCharacter::playHubCycle(bool force) {
-    addAnim(*playerAnimation, *this, [this](bool again) { playHubCycle(again); }, force, kHubCycle);
+    addAnim(
+        *playerAnimation, *this, [this](bool again) { playHubCycle(again); }, force, kHubCycle);
 }
 
 void StreamerCharacter::react(float hold) {

@@ -63,6 +63,7 @@ void ChoiceGame::nextOption(Node* installed) {
         fxInstall->setActive(true);
         audioManager().playSfx(Extends::random(kPraise));
         audioManager().playSfx("Money_receive");
+        playerAnimation->playThenLoop("happy", "idle1");
     }
     ++currentStep;
     for (std::size_t i = 0; i < selectors.size(); ++i) {

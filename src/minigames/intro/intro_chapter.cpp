@@ -1,5 +1,7 @@
 #include "minigames/intro/intro_chapter.h"
 
+#include <fmt/format.h>
+
 #include "framework/audio/audio_manager.h"
 #include "game/game_events.h"
 #include "game/state/game_data.h"
@@ -21,11 +23,14 @@ constexpr float kLingerSeconds = 1.5f;
 
 void IntroChapter2::fields(Fields& f) {
     f("bg01", bg01)("bg02", bg02)("playerAnimation", playerAnimation)("boxList", boxList)("fxSmoke", fxSmoke);
+    f.optional("textChapter", textChapter).optional("textRoom", textRoom);
 }
 
 void IntroChapter2::start() {
-    StreamerOutfitUtils::loadSkin(*playerAnimation, GameData::instance->userGroup.mainCharData.skinData.currentSkins,
-                                  false);
+    const UserGroup& user = GameData::instance->userGroup;
+    if (textChapter) textChapter->setText(fmt::format("Chapter {}", user.chapter.value()));
+    if (textRoom && user.currentRoom.data) textRoom->setText(user.currentRoom.data->KeyName);
+    StreamerOutfitUtils::loadSkin(*playerAnimation, user.mainCharData.skinData.currentSkins, false);
     playerAnimation->setAnimation(0, "wave_hand_1", false);
     playerAnimation->addAnimation(0, "talking", false);
     playerAnimation->addAnimation(0, "idle1", true);

@@ -3,6 +3,7 @@
 
 #include "engine/figure/figure.h"
 #include "engine/effects/particles.h"
+#include "engine/graphics/label.h"
 
 namespace ringlight::inline vantora_intro {
 
@@ -19,6 +20,8 @@ private:
     Ref<Figure> playerAnimation;
     std::vector<Ref<Node>> boxList;
     Ref<Particles> fxSmoke;
+    /// The chapter's number and the name of her new home; the later chapters share the last scene's pictures.
+    Ref<Label> textChapter, textRoom;
 };
 
 /// The same scene over other pictures.

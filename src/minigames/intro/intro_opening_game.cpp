@@ -60,11 +60,7 @@ void IntroOpeningGame::stopScript() {
     // Whatever the script set moving would otherwise go on after the end screen has put things in their places.
     Camera::main().killTweens();
     cameraNode().killTweens();
-    for (Figure* actor : {boy.get(), girl.get(), girlCry.get(), baby3.get(), friend_.get()}) {
-        actor->node().killTweens();
-        actor->killTweens();
-    }
-    bg->killTweens();
+    for (Figure* actor : {boy.get(), girl.get(), girlCry.get(), baby3.get(), friend_.get()}) actor->node().killTweens();
     // And what an animation or a move was to do at its end.
     cues_.reset();
     fxCry->setActive(false);
@@ -181,21 +177,24 @@ void IntroOpeningGame::complete() {
     baby3->setActive(false);
     boy->setActive(false);
     uiManager().showPopup<UIViewTransistion>(PopupLayer::Transition).setLoading([self = Ref(*this)] {
-        if (!self) return;
-        Camera::main().orthographicSize = Camera::kDefaultSize;
-        cameraNode().position = Vec2{0};
-        self->girl->setActive(true);
-        self->girlCry->setActive(false);
-        self->popupGirlTalk->setActive(true);
-        self->fxRain->setActive(false);
-        self->friend_->setActive(false);
-        self->bgFriendRoom->setActive(true);
-        self->girl->node().position = kDecisionPlace;
-        loop(*self->girl, "streamer_confusing_idle");
-        self->btnMakeMoney->setActive(false);
-        self->btnBecomeStar->setActive(true);
-        playBgMusic("BM_Outfit");
+        if (self) self->showEndScreen();
     });
+}
+
+void IntroOpeningGame::showEndScreen() {
+    Camera::main().orthographicSize = Camera::kDefaultSize;
+    cameraNode().position = Vec2{0};
+    girl->setActive(true);
+    girlCry->setActive(false);
+    popupGirlTalk->setActive(true);
+    fxRain->setActive(false);
+    friend_->setActive(false);
+    bgFriendRoom->setActive(true);
+    girl->node().position = kDecisionPlace;
+    loop(*girl, "streamer_confusing_idle");
+    btnMakeMoney->setActive(false);
+    btnBecomeStar->setActive(true);
+    playBgMusic("BM_Outfit");
 }
 
 void IntroOpeningGame::gotoGame() {

@@ -24,6 +24,8 @@ private:
     Routine script();
     /// Stops the script wherever it is: its waits, its moves and its zooms.
     void stopScript();
+    /// At her friend's, with the camera back in its place: she makes up her mind.
+    void showEndScreen();
 
     static void loop(Figure& actor, std::string_view animation);
     static void turnRound(Figure& actor);

@@ -324,9 +324,10 @@ void MergeMakeupGame::update() {
     tInState += dt;
     if (tFreeMergeFx > 0 && (tFreeMergeFx -= dt) <= 0) Extends::freeAll(poolFxMerged);
 
-    if (currentState == State::Playing) {
-        readPointer();
-    } else if (currentState == State::Merge) {
+    // A drag carries on through the pause after a merge elsewhere: were its release lost, the item would cling to
+    // the pointer until the next press.
+    if (currentState == State::Playing || (currentState == State::Merge && dragging)) readPointer();
+    if (currentState == State::Merge) {
         tFreeMergeFx = kFreeMergeFxSeconds;
         if (tInState >= kMergePauseSeconds) currentState = State::Playing;
     }

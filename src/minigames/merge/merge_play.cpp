@@ -20,6 +20,8 @@ namespace {
 constexpr float kDragThreshold = 0.1f;
 constexpr float kTrashReach = 0.5f;
 constexpr Color kOverTrash{1, 0, 0, 1};
+/// The bin opens up under an item that would go into it.
+constexpr float kTrashOpenScale = 1.25f;
 constexpr int kBonusAdChance = 25;
 constexpr int kBonusAdFromLevel = 2;
 constexpr float kAutoMergeGuardSeconds = 0.5f;
@@ -122,7 +124,9 @@ void MergeMakeupGame::updateDragItemPosition(Vec2 point) {
     Image& image = *imgCurrentDragItem;
     image.node().setWorldPosition(heldItemPoint(point));
     image.color = colors::kWhite;
-    if (nearTrash()) {
+    const bool overTrash = nearTrash();
+    rtTrash->setScale(overTrash ? kTrashOpenScale : 1);
+    if (overTrash) {
         image.color = kOverTrash;
         fxMatched->setActive(false);
         return;
@@ -136,6 +140,7 @@ void MergeMakeupGame::updateDragItemPosition(Vec2 point) {
 
 void MergeMakeupGame::drop(MergeMakeupCell& dragged) {
     fxMatched->setActive(false);
+    rtTrash->setScale(1);
     MergeMakeupCell* target = getHoverCell(heldItemPoint(Input::pointerWorld()));
     if (!target) {
         if (nearTrash()) {

@@ -30,6 +30,7 @@ Routine WashHairGame::entry() {
     body->game = *this;
     dressInSavedOutfit(body->streamer(), true);
     prepare();
+    for (const Ref<WashHairItem>& tool : washTools) tool->setActive(false);
     co_await nextFrame();
     beginPlay({washTools.begin(), washTools.end()});
     pointHand(washTools.at(1)->node().worldPosition(), hair->worldPosition());

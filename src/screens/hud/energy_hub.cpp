@@ -6,6 +6,7 @@ namespace ringlight {
 namespace {
 
 constexpr float kFull = 0.95f;
+constexpr Vec2 kBoltKick{4, 4};
 
 const ComponentType<EnergyHub> energyHubType;
 
@@ -17,13 +18,15 @@ void playIfPaused(Particles& particles) {
 
 void EnergyHub::fields(Fields& f) {
     f("imgProgres", imgProgres)("rtProgressFull", rtProgressFull);
-    f("fxEnergeryMax", fxEnergeryMax)("fxEnergeryNormal", fxEnergeryNormal);
+    f("fxEnergeryMax", fxEnergeryMax)("fxEnergeryNormal", fxEnergeryNormal).optional("imgBolt", imgBolt);
 }
 
 void EnergyHub::update() {
     if (!GameData::instance) return;
     const float p = GameData::instance->staminaGroup.progress();
     imgProgres->setFill(p);
+    // Stamina only rises by taps.
+    if (p > std::exchange(shownProgress, p) && imgBolt) imgBolt->kickScale(kBoltKick);
     if (p >= kFull) {
         fxEnergeryNormal->clear();
         playIfPaused(*fxEnergeryMax);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/effects/particles.h"
+#include "engine/effects/spring.h"
 #include "engine/graphics/image.h"
 
 namespace ringlight {
@@ -17,6 +18,9 @@ private:
     /// Its height is the gauge's.
     Ref<Node> rtProgressFull;
     Ref<Particles> fxEnergeryMax, fxEnergeryNormal;
+    /// Optional: it jumps whenever a tap lifts the stamina.
+    Ref<Spring> imgBolt;
+    float shownProgress = 0;
 };
 
 }  // namespace ringlight

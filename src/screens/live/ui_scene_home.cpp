@@ -66,9 +66,7 @@ void UISceneHome::fields(Fields& f) {
 void UISceneHome::initView() {
     Extends::freeAll(poolQuestCard);
     btnHome->AddListener([] { uiManager().showPopup<UIPopupPromptEndLive>(); });
-    btnFurniture->myButton->AddListener([] {
-        raise(EventPlayGame{Game::Main, PendingScene::UISceneFurniture, true});
-    });
+    btnFurniture->myButton->AddListener([] { raise(EventPlayGame{Game::Main, PendingScene::UISceneFurniture, true}); });
     bubbleGiftStartPos = poolBubbleGift.front()->node().position;
     Extends::freeAll(poolBubbleGift);
     buildTimers();

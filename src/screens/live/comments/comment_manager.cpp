@@ -93,9 +93,8 @@ void SpeicalCommnentView::setData(const AvatarData& avatar, const CommentData& c
 void CommentManager::start() {
     Extends::freeAll(poolComments);
     specialComment->setActive(false);
-    specialComment->myButton->setOnClick([this] {
-        uiManager().showPopup<UIPopupComment>().setData(pendingGame, true);
-    });
+    specialComment->myButton->setOnClick(
+        [this] { uiManager().showPopup<UIPopupComment>().setData(pendingGame, true); });
     subscribe<EventSideQuestOpen>([this](EventSideQuestOpen open) { showNotification(open.game); });
     subscribe<EventSideQuestClose>([this] {
         if (specialComment->isActive()) slideNotificationOut();
@@ -130,6 +129,8 @@ void CommentManager::postComment() {
     const bool hostile = Random::integer(0, 99) < hostileChance(GameData::instance->userGroup.chapter.value());
     const CommentData& comment = Extends::random(hostile ? tables.badComments : tables.goodComments);
     row.setData(Extends::random(tables.avatars), comment);
+    // A row copied from one on show would flash before its first fade.
+    row.updateFade(0);
     moveUp(row);
 }
 

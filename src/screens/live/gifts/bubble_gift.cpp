@@ -10,8 +10,12 @@
 
 namespace ringlight::inline vantora {
 namespace {
+
+constexpr float kPopInSeconds = 0.35f;
+
 const ComponentType<UISceneHomeBtnBubbleGift> bubbleType;
-}
+
+}  // namespace
 
 void UISceneHomeBtnBubbleGift::start() {
     myButton->AddListener([this] { click(); });
@@ -22,6 +26,9 @@ void UISceneHomeBtnBubbleGift::spawn() {
     myButton->setInteractable(true);
     setAdItem(false);
     tLifeTime = kLifeSeconds;
+    // Only the button pops, so that the live screen may place the bubble at once.
+    myButton->node().killTweens();
+    myButton->node().scaleTo(1, kPopInSeconds).from(0.0f).ease(Ease::OutBack);
 }
 
 void UISceneHomeBtnBubbleGift::setAdItem(bool adItem) {
@@ -48,8 +55,8 @@ void UISceneHomeBtnBubbleGift::claimReward() {
     GameData& data = *GameData::instance;
     const SponsorData& sponsor = Extends::random(JsonData::instance->sponsors);
     const int seconds = Random::integer(sponsor.MoneyBaseMin, sponsor.MoneyBaseMax);
-    const int money = Amount::round(static_cast<float>(seconds) *
-                                    static_cast<float>(LogicGeneral::calcMoneyIncomePerSecondNonTap()));
+    const int money =
+        Amount::round(static_cast<float>(seconds) * static_cast<float>(LogicGeneral::calcMoneyIncomePerSecondNonTap()));
     data.increase(IDs::QUEST_CLAIM_X_DONATION, 1);
     data.currency.add(Currency::Type::Money, money);
     raise(EventCurrencyBlast{Currency::Type::Money});

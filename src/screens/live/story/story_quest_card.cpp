@@ -4,8 +4,8 @@
 
 #include "engine/graphics/image.h"
 #include "framework/assets/asset_manager.h"
-#include "framework/util/pool.h"
 #include "framework/util/extends.h"
+#include "framework/util/pool.h"
 #include "game/game_events.h"
 #include "game/state/game_data.h"
 

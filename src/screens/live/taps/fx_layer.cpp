@@ -73,9 +73,8 @@ void UISceneHomeFxLayer::start() {
     for (const auto* pool : {&poolMoney, &poolDiamond}) Extends::freeAll(*pool);
     Extends::freeAll(poolFxClicks);
     incomeOrigin = poolMoney.front()->node().position;
-    subscribe<EventMoneyBonusReceived>([this](EventMoneyBonusReceived bonus) {
-        Extends::obtain(poolMoney).play(incomeOrigin, bonus.quantity);
-    });
+    subscribe<EventMoneyBonusReceived>(
+        [this](EventMoneyBonusReceived bonus) { Extends::obtain(poolMoney).play(incomeOrigin, bonus.quantity); });
 }
 
 void UISceneHomeFxLayer::update() {

@@ -42,7 +42,9 @@ public:
     /// One tap at a point of the layer.
     void tap(Vec2 point);
 
-    void fields(Fields& f) override { f("poolFxClicks", poolFxClicks)("poolMoney", poolMoney)("poolDiamond", poolDiamond); }
+    void fields(Fields& f) override {
+        f("poolFxClicks", poolFxClicks)("poolMoney", poolMoney)("poolDiamond", poolDiamond);
+    }
 
 private:
     void start() override;

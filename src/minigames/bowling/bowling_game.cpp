@@ -3,10 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/figure/figure.h"
-#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "framework/audio/audio_manager.h"
-#include "framework/views/ui_manager.h"
 
 namespace ringlight {
 namespace {

@@ -2,6 +2,7 @@
 // the items that they queue for the merge board, and a table row that names an item the game does not have.
 #include <fmt/format.h>
 
+#include "framework/controls/my_button.h"
 #include "framework/util/extends.h"
 #include "game/tables/json_data.h"
 #include "screens/rewards/sub_reward_bar.h"
@@ -71,6 +72,13 @@ TEST_F(SubRewards, TwoMilestonesChainOneDoubledAndTheirItemsWaitForTheMergeBoard
     EXPECT_EQ(queuedItems(), (std::vector{top, shoe, shoe}));
     openHub();
     EXPECT_FALSE(game().sees("UIPopupSubReward")) << "nothing is left to claim";
+    game().click("viewSub");
+    game().until("UIPopupSubReward");
+    game().wait(1);
+    EXPECT_TRUE(game().node("UIPopupSubReward/btnBack").get<MyButton>()->interactable())
+        << "once the tree has scrolled";
+    game().click("UIPopupSubReward/btnBack");
+    game().untilGone("UIPopupSubReward");
 
     game().click("btnMergeMakeup");
     game().untilMode(Game::MergeMakeup);

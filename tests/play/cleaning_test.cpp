@@ -1,6 +1,6 @@
 // The bathroom: each variant won by the pointer, the wrong tool, and the skip.
-#include "minigames/cleaning/clean_game.h"
 #include "makeover_fixture.h"
+#include "minigames/cleaning/clean_game.h"
 
 namespace ringlight {
 namespace {

@@ -1,8 +1,10 @@
 // The dress-up quest: its score by the picks, its single payment, the ads of its odd turns, and its way back.
+#include "framework/ads/ad_func.h"
+#include "game/tables/json_data.h"
+#include "game/text/localization.h"
+#include "makeover_fixture.h"
 #include "minigames/dress_up/room_dress_up.h"
 #include "minigames/dress_up/scene_dress_up_complete.h"
-#include "game/tables/json_data.h"
-#include "makeover_fixture.h"
 #include "platform/stand_ins/stand_ins.h"
 
 namespace ringlight {
@@ -48,6 +50,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Picks{"AllWrong", {false, false, false, false, false, false}, 0, 1, "Good!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DressUp, TheRequestTypesOutWithoutItsTagsAndEndsWithThem) {
+    const std::string full = Localization::Get(room().currentQuest->KeyDesc);
+    const std::string plain = plainText(full);
+    ASSERT_NE(plain, full) << "every request colours its theme";
+    const auto request = [this] { return game().node("textRequest").get<Label>()->text(); };
+    game().wait(1);
+    EXPECT_FALSE(request().empty());
+    EXPECT_LT(request().size(), plain.size());
+    EXPECT_TRUE(plain.starts_with(request()));
+    game().wait(SceneDressUp::kTypingSeconds);
+    EXPECT_EQ(request(), full);
+}
+
 TEST_F(DressUp, OddTurnsMarkTheRequestedItemWithAnAdAndARefusedAdLeavesTheTurnOpen) {
     game().until("btnLeft");
     game().wait(1);
@@ -67,8 +82,20 @@ TEST_F(DressUp, OddTurnsMarkTheRequestedItemWithAnAdAndARefusedAdLeavesTheTurnOp
     EXPECT_EQ(room().currentTurnIndex, 1);
     EXPECT_TRUE(game().sees("btnLeft"));
 
+    // Once the free side is taken, a press on the marked side asks for no ad.
+    StandIns::behaviour().ads = StandIns::Ads::Fill;
+    int adsShown = 0;
+    const auto countAds = AdFunc::onAdShow;
+    AdFunc::onAdShow = [&](AdType type) {
+        adsShown += type == AdType::Reward;
+        if (countAds) countAds(type);
+    };
     game().click(requestedLeft ? "btnRight" : "btnLeft");
+    game().tap(playtest::centerOf(game().node(requestedLeft ? "btnLeft" : "btnRight")));
     ASSERT_TRUE(game().waitFor([this] { return room().currentTurnIndex == 2; }));
+    game().wait(5);
+    AdFunc::onAdShow = countAds;
+    EXPECT_EQ(adsShown, 0);
     EXPECT_FALSE(room().currentSkin[1]);
 }
 

@@ -1,14 +1,18 @@
 // A stream played by the pointer: its days, its battles, its boosts, its invitations, and its clocks.
 #include <fstream>
 
+#include "engine/effects/particles.h"
+#include "engine/graphics/image.h"
 #include "engine/input/pointer_router.h"
 #include "engine/scene/stage.h"
 #include "framework/util/amounts.h"
 #include "framework/util/extends.h"
 #include "framework/views/ui_manager.h"
 #include "game/economy/formulas.h"
+#include "game/game_events.h"
 #include "game/state/game_data.h"
 #include "game/tables/json_data.h"
+#include "platform/stand_ins/stand_ins.h"
 #include "playtest/node_query.h"
 #include "screens/live/gifts/bubble_gift.h"
 #include "support/play_test.h"
@@ -160,6 +164,30 @@ TEST_F(LiveStream, APopupOnItsWayOutTakesNoMorePresses) {
     EXPECT_EQ(currentGame, Game::LiveStream);
 }
 
+TEST_F(LiveStream, TheGaugeFillsWithTheStaminaSparklesAtItsEdgeAndBlazesWhenFull) {
+    startInHub();
+    goLive();
+    auto& normal = *game().node("fxEnergeryNormal").get<Particles>();
+    auto& full = *game().node("fxEnergeryMax").get<Particles>();
+    const float height = game().node("rtProgressFull").size().y;
+    struct Case {
+        float stamina;
+        bool normalPlays, fullPlays;
+    };
+    // Untapped, the stamina stays where it is put.
+    for (const Case& c : {Case{95, false, true}, Case{50, true, false}, Case{0, false, false}}) {
+        SCOPED_TRACE(c.stamina);
+        data().staminaGroup.staminaValue = c.stamina;
+        game().wait(0.1f);
+        EXPECT_FLOAT_EQ(game().node("imgProgres").get<Image>()->fill, c.stamina / 100);
+        EXPECT_EQ(normal.isPlaying(), c.normalPlays);
+        EXPECT_EQ(full.isPlaying(), c.fullPlays);
+        if (c.normalPlays) {
+            EXPECT_FLOAT_EQ(normal.node().position.y, height / 2);
+        }
+    }
+}
+
 TEST_F(LiveStream, AGiftPaysASponsorsShareOfTheIncomeAndAStoryStepIsBoughtOnce) {
     startInHub();
     goLive();
@@ -184,6 +212,32 @@ TEST_F(LiveStream, AGiftPaysASponsorsShareOfTheIncomeAndAStoryStepIsBoughtOnce) 
     EXPECT_TRUE(data().progressGroup.isQuestComplete(step));
     game().click("poolQuestCard/myButton");
     EXPECT_EQ(wallet(Money), money + gift - step.SpendCash);
+}
+
+TEST_F(LiveStream, OnceAGiftHasBeenTakenALivelyStreamBringsGiftsThatCostAnAd) {
+    startInHub();
+    goLive();
+    game().until("poolBubbleGift/myButton", 10);
+    EXPECT_FALSE(game().sees("poolBubbleGift/iconAd"));
+    game().click("poolBubbleGift/myButton");
+
+    Object listener;
+    int gifts = 0;
+    listener.subscribe<EventCurrencyBlast>([&gifts] { ++gifts; });
+    // Taps fill the gauge, and a full gauge brings gifts every few seconds.
+    const double deadline = Time::now() + 30;
+    while (!game().sees("poolBubbleGift/myButton") && Time::now() < deadline) game().tap(kStream);
+    EXPECT_TRUE(game().sees("poolBubbleGift/iconAd"));
+
+    StandIns::behaviour().ads = StandIns::Ads::Empty;
+    game().click("poolBubbleGift/myButton");
+    game().wait(3);
+    EXPECT_EQ(gifts, 0);
+    EXPECT_TRUE(game().sees("poolBubbleGift/myButton"));
+
+    StandIns::behaviour().ads = StandIns::Ads::Fill;
+    game().click("poolBubbleGift/myButton");
+    EXPECT_TRUE(game().waitFor([&gifts] { return gifts == 1; }, 20));
 }
 
 TEST_F(LiveStream, AGiftUpgradeBoughtBetweenStreamsBringsGiftsSoonerInTheNext) {
@@ -349,8 +403,7 @@ TEST_F(LiveStream, TheStreamStandsStillUnderAPopupAndInTheBackground) {
              EXPECT_EQ(clocks(), held);
              game().foreground();
              // Coming back may bring an app-open ad first, which holds the game as well.
-             game().until("HouseAppOpen", 2);
-             game().untilGone("HouseAppOpen");
+             if (game().waitFor([&] { return game().sees("HouseAppOpen"); }, 2)) game().untilGone("HouseAppOpen");
          }},
     };
     for (const auto& [pause, hold] : pauses) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/economy/formulas.h"
+#include "game/game_events.h"
 #include "game/state/game_data.h"
 #include "playtest/makeover_moves.h"
 #include "support/play_test.h"

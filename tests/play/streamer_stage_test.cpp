@@ -86,7 +86,11 @@ TEST_F(StreamerStage, DancesHarderInEachStaminaBandAndStaysIdleOffTheStream) {
         EXPECT_EQ(danceEffects(), effects) << stamina;
     }
 
+    const Node* stage = &game().node("StreamerGame");
+    const Room* streamedIn = &room();
     enter(Game::Main);
+    EXPECT_EQ(&game().node("StreamerGame"), stage) << "the hub keeps the stage of the stream";
+    EXPECT_EQ(&room(), streamedIn);
     EXPECT_EQ(streamer->danceState(), DanceState::Idle) << "the hub counts no stamina";
     EXPECT_EQ(danceEffects(), std::vector<bool>(3, false));
 }

@@ -1,6 +1,6 @@
 // The salon: washing her hair by the pointer, the wrong tool, and the ways out.
-#include "minigames/wash_hair/wash_hair_game.h"
 #include "makeover_fixture.h"
+#include "minigames/wash_hair/wash_hair_game.h"
 #include "platform/stand_ins/stand_ins.h"
 
 namespace ringlight {

@@ -149,11 +149,7 @@ void AntSmasher::checkHit(Vec2 m) {
         if (!Extends::isActive(ant) || ant->isSmashed) continue;
         if (glm::distance(ant->node().worldPosition(), m) > kSlapReach) continue;
         ant->getSmashed();
-        if (!hit && fxSlap) {
-            fxSlap->setWorldPosition(m);
-            fxSlap->setActive(false);
-            fxSlap->setActive(true);
-        }
+        if (!hit) replayFx(fxSlap, m);
         hit = true;
         setHitCount(hitCount + 1);
         if (hitCount >= TOTAL) {

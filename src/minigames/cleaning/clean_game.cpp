@@ -75,9 +75,7 @@ Node* CleanGame::updateView(bool updateTool) {
             if (currentStep == 0) over.emplace_back(kSpots);
             if (currentStep == 1) over.emplace_back(kMud);
             break;
-        default:
-            groupTool = nullptr;
-            break;
+        default: groupTool = nullptr; break;
     }
     if (groupTool) groupTool->setActive(true);
     if (game == Game::WashFace || game == Game::Acness) dressInSavedOutfit(*playerAnimation, true, over);

@@ -11,14 +11,15 @@ constexpr std::string_view kModel = "Cast/model";
 }  // namespace
 
 void DressUpUtils::buildDefaultSkin() {
-    defaultSuit = {"Face/DF2-Face",      "Hair/Starter-Hair1", "Upper/Starter-Top",
-                   "Bottom/Starter-Bottom", "Accessories",     "Shoe"};
+    defaultSuit = {"Face/DF2-Face",         "Hair/Starter-Hair1", "Upper/Starter-Top",
+                   "Bottom/Starter-Bottom", "Accessories",        "Shoe"};
 }
 
 void DressUpUtils::buildSkin(Figure& skeleton, const std::array<int, kParts>& numbers) {
     std::vector<std::string> names{std::string(kModel)};
     for (int part = 0; part < kParts; ++part) {
-        names.push_back(numbers[part] <= 0 ? defaultSuit[part] : fmt::format(fmt::runtime(config[part]), numbers[part]));
+        names.push_back(numbers[part] <= 0 ? defaultSuit[part]
+                                           : fmt::format(fmt::runtime(config[part]), numbers[part]));
     }
     skeleton.setSkins(names);
     skeleton.setAnimation(0, "idle1", true);

@@ -12,7 +12,7 @@ public:
     static constexpr int kParts = 6;
     /// In turn order: make-up, hair, top, bottom, accessories, shoes. "{0}" is the outfit number.
     static constexpr std::array<std::string_view, kParts> config{
-        "Face/{0}-Face",    "Hair/{0}-Hair", "Upper/{0}-Top", "Bottom/{0}-Bottom", "Accessories/{0}-Accessories",
+        "Face/{0}-Face", "Hair/{0}-Hair", "Upper/{0}-Top", "Bottom/{0}-Bottom", "Accessories/{0}-Accessories",
         "Shoe/{0}-Shoe"};
     static inline std::array<std::string, kParts> defaultSuit;
 

@@ -18,7 +18,7 @@ public:
     /// Make-up, hair, top and bottom count twice.
     static constexpr std::array kWeights{2, 2, 2, 2, 1, 1};
     static constexpr std::array<std::string_view, kTurns> kPrefixes{"makeup", "hair",        "top",
-                                                                     "bottom", "accessories", "shoe"};
+                                                                    "bottom", "accessories", "shoe"};
 
     const DressUpQuestData* currentQuest = nullptr;
     std::array<int, kTurns> selectSuit{};

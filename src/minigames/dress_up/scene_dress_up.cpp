@@ -172,8 +172,8 @@ void SceneDressUp::select(bool isLeft) {
 }
 
 void SceneDressUp::endGame() {
-    for (Node* hidden : {&btnLeft->node(), &btnRight->node(), &imgSelector->node(), hubOrder.get(),
-                         hubPartHighlight.get()}) {
+    for (Node* hidden :
+         {&btnLeft->node(), &btnRight->node(), &imgSelector->node(), hubOrder.get(), hubPartHighlight.get()}) {
         hidden->setActive(false);
     }
 }

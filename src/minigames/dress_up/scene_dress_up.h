@@ -4,9 +4,9 @@
 #include "engine/graphics/label.h"
 #include "engine/ui/button.h"
 #include "framework/controls/my_button.h"
+#include "framework/util/pool.h"
 #include "framework/views/ui_view.h"
 #include "game/tables/records.h"
-#include "framework/util/pool.h"
 #include "minigames/dress_up/part_markers.h"
 
 namespace ringlight::inline minigame_dress_up {

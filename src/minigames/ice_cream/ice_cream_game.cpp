@@ -41,7 +41,7 @@ void IceCreamGamePiece::onEnable() {
 
 void IceCreamGame::fields(Fields& f) {
     Minigame::fields(f);
-    f("pool", pool)("textScore", textScore)("streamer", streamer);
+    f("pool", pool)("textScore", textScore)("streamer", streamer).optional("fxLand", fxLand);
 }
 
 void IceCreamGame::show() {
@@ -133,6 +133,7 @@ void IceCreamGame::land(IceCreamGamePiece& piece) {
     piece.collisionCallback = [this](IceCreamGamePiece& landed, Node& other) { checkCollisionOver(landed, other); };
     audioManager().playSfx("Cream_drop");
     streamer->playThenLoop("happy", "idle");
+    replayFx(fxLand, piece.node().worldPosition());
     nextPiece();
 }
 

@@ -1,5 +1,7 @@
 #include "screens/furniture/ui_scene_furniture.h"
 
+#include "engine/scene/camera.h"
+#include "engine/scene/screen.h"
 #include "framework/ads/ad_func.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/util/extends.h"
@@ -16,6 +18,18 @@ namespace ringlight {
 namespace {
 
 constexpr Vec2 kHandDeviation{0, -0.5f};
+/// Design pixels that the panel leaves free: the banner's strip below, the counters and the title above.
+constexpr float kBannerHeight = 140;
+constexpr float kTopBarHeight = 340;
+
+/// Over its piece, but never under the banner or the counters, however low or high the piece stands.
+Vec2 panelPlace(Vec2 world, Vec2 panelSize) {
+    const float cameraY = Camera::main().node().worldPosition().y;
+    const float halfScreen = Screen::designSize().y / 2;
+    const float lowest = cameraY + (-halfScreen + kBannerHeight + panelSize.y / 2) / kPixelsPerUnit;
+    const float highest = cameraY + (halfScreen - kTopBarHeight - panelSize.y / 2) / kPixelsPerUnit;
+    return {world.x, std::clamp(world.y, lowest, highest)};
+}
 
 const ComponentType<UISceneFurniture> furnitureType;
 
@@ -57,7 +71,7 @@ void UISceneFurniture::fillPanel(const ProgressData* quest, Vec2 point) {
         return;
     }
     viewUpgrade->setActive(true);
-    viewUpgrade->setWorldPosition(point);
+    viewUpgrade->setWorldPosition(panelPlace(point, viewUpgrade->size()));
     textName->setText(quest->Name);
     textCost->setText(Extends::toKMB(quest->SpendCash));
 

@@ -2,11 +2,17 @@
 
 #include "framework/views/ui_manager.h"
 #include "game/state/game_data.h"
+#include "game/streamer/streamer_game.h"
+#include "minigames/cleaning/clean_game.h"
 #include "minigames/shared/minigame.h"
+#include "screens/furniture/ui_scene_furniture.h"
 #include "screens/hub/ui_scene_menu.h"
 #include "screens/hud/ui_hud.h"
+#include "screens/live/ui_scene_home.h"
 #include "screens/stage/equip_game.h"
 #include "screens/wardrobe/ui_scene_wadrobe.h"
+#include "services/analytics/firebase_manager.h"
+#include "services/analytics/firebase_tracking.h"
 
 namespace ringlight {
 namespace {
@@ -24,23 +30,51 @@ void hideInterface() {
     uiManager().hideScene();
 }
 
-void enterIntro(ModeEntry&, const Mode&) {
+// The opening of a first launch, or the story of the chapter that has just begun.
+void enterIntro(ModeEntry& entry, const Mode& mode) {
     hideInterface();
+    switch (GameData::instance->userGroup.chapter.value()) {
+        case 1: entry.loader.createGame(std::string(mode.gameObject)); return;
+        case 2: entry.loader.createGame("IntroChapter2"); break;
+        default: entry.loader.createGame("IntroChapter3"); break;
+    }
+    entry.music = kChapterMusic;
 }
 
-void enterHub(ModeEntry&, const Mode&) {
+void enterHub(ModeEntry& entry, const Mode&) {
+    entry.loader.createGame<StreamerGame>().show();
     uiManager().setHud<UIHud>();
+    if (entry.request.pendingScene == PendingScene::UISceneFurniture) {
+        raise(EventStreamerVisible{false});
+        uiManager().setScene<UISceneFurniture>().setBackToLive(entry.request.backToLive);
+        return;
+    }
     uiManager().setScene<UISceneMenu>();
+}
+
+/// The first stream of a new player marks where the game's funnel begins.
+void reportFirstStream() {
+    GameData& data = *GameData::instance;
+    if (data.userGroup.level() > 1 || data.tutGroup.tutLiveStream.value()) return;
+    data.tutGroup.tutLiveStream.setValue(true);
+    FirebaseManager::instance->LogLevelStart(data.userGroup.level());
+    FirebaseTracking::logEvent("users_location_0");
 }
 
 void enterStream(ModeEntry& entry, const Mode&) {
     uiManager().setHud<UIHud>();
-    uiManager().hideScene();
-    entry.loader.createGame("Game");
+    uiManager().setScene<UISceneHome>();
+    entry.loader.createGame<StreamerGame>().show();
+    reportFirstStream();
 }
 
-void enterMergeBoard(ModeEntry&, const Mode&) {
+void enterMergeBoard(ModeEntry& entry, const Mode& mode) {
     uiManager().setHud<UIHud>();
+    uiManager().hideScene();
+    // Coming from the wardrobe, the stage that stood behind it stays; the board is new on every visit.
+    EquipGame& stage = entry.loader.createGame<EquipGame>();
+    entry.loader.addGame(std::string(mode.gameObject));
+    stage.show();
 }
 
 void enterWardrobe(ModeEntry& entry, const Mode&) {
@@ -55,6 +89,12 @@ void enterMinigame(ModeEntry& entry, const Mode& mode) {
     Ref(entry.loader.createGame(std::string(mode.gameObject)).get<Minigame>())->show();
 }
 
+/// Every variant of the cleaning game comes here, and the game reads which one it is.
+void enterCleanGame(ModeEntry& entry, const Mode& mode) {
+    CleanGame::game = entry.request.game;
+    enterMinigame(entry, mode);
+}
+
 constexpr Mode kModes[]{
     {Game::Intro, enterIntro, "IntroOpeningGame", kOpeningMusic},
     {Game::Main, enterHub, "StreamerGame", kHubMusic},
@@ -66,7 +106,7 @@ constexpr Mode kModes[]{
     {Game::ChoiceGame02, enterMinigame, "ChoiceGame02", kChapterMusic},
     {Game::DressUp, enterMinigame, "RoomDressUp", kOutfitMusic, 10000},
     {Game::WashHair, enterMinigame, "WashHairGame", kMakeoverMusic, 20000},
-    {Game::Bath, enterMinigame, "CleanGame", kMakeoverMusic, 20000},
+    {Game::Bath, enterCleanGame, "CleanGame", kMakeoverMusic, 20000},
     {Game::Mukbang, enterMinigame, "MukbangGame", kFoodMusic, 30000},
     {Game::MukbangFreak, enterMinigame, "MukbangGameFreak", kFoodMusic, 40000},
     {Game::Bowling, enterMinigame, "BowlingGame", kActionMusic, 50000},

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "app/options.h"
+#include "check/asked_for.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle_name.h"
 #include "engine/templates/template_source.h"
@@ -45,6 +46,7 @@ int main() {
         for (const auto& bundle : mountBundles()) checkTemplates(*bundle, problems);
         JsonData::load(true);
         std::ranges::copy(checkTables(), std::back_inserter(problems));
+        std::ranges::copy(checkAskedFor(), std::back_inserter(problems));
     } catch (const std::exception& error) {
         problems.push_back(error.what());
     }

@@ -42,7 +42,7 @@ void parseValue(std::string_view text, FillFrom& value) {
 
 void Image::fields(Fields& f) {
     Graphic::fields(f);
-    f("sprite", sprite_)("fit", fit)("flipX", flipX)("additive", additive)("fill", fill)("fillFrom", fillFrom);
+    f("sprite", sprite_)("fit", fit)("flipX", flipX)("additive", additive)("fill", fill)("fillFrom", fillFrom)("hang", hang);
     f.copied(takenSize_);
 }
 
@@ -58,6 +58,7 @@ void Image::setNativeSize() {
 void Image::followSprite() {
     if (!sprite_) return;
     Node& owner = node();
+    if (hang && sprite_->size.x > 0 && sprite_->size.y > 0) owner.pivot = sprite_->origin / sprite_->size;
     const glm::bvec2 free = glm::equal(owner.anchorMin, owner.anchorMax);
     if (glm::any(free && glm::notEqual(owner.sizeDelta, takenSize_))) return;
     takenSize_ = sprite_->size * owner.pixel();

@@ -10,7 +10,7 @@ namespace ringlight {
 enum class FillFrom { Left, Right, Bottom, Top, Radial };
 void parseValue(std::string_view text, FillFrom& value);
 
-/// Fields: `sprite`, `color`, `blocks`, `fit`, `flipX`, `additive`, `fill`, `fillFrom`.
+/// Fields: `sprite`, `color`, `blocks`, `fit`, `flipX`, `additive`, `fill`, `fillFrom`, `hang`.
 /// A node with no size takes its sprite's, and follows the sprite until it is given a size of its own.
 class Image final : public Graphic {
 public:
@@ -18,6 +18,9 @@ public:
     bool fit = false;
     bool flipX = false;
     bool additive = false;
+    /// Puts the drawing's own (0, 0) on the node, as a figure hangs a sprite, in place of the pivot: a piece of
+    /// furniture drawn about its foot then stands where it is placed.
+    bool hang = false;
     /// How much of the picture is shown, from 0 to 1.
     float fill = 1;
     FillFrom fillFrom = FillFrom::Left;

@@ -6,7 +6,7 @@
 
 namespace ringlight {
 
-class Atlas;
+struct Atlas;
 class AudioClip;
 
 /// A lookup that finds nothing returns none. Built-in assets go by their exact names; bundles ignore case.

@@ -58,7 +58,7 @@ std::string formatTime(double totalSeconds) {
     const milliseconds total{std::llround(std::max(totalSeconds, 0.0) * 1000)};
     const days wholeDays = floor<days>(total);
     const hh_mm_ss rest{total - wholeDays};
-    const std::string text = fmt::format("{:02}:{:02}", rest.minutes().count(), rest.seconds().count());
+    std::string text = fmt::format("{:02}:{:02}", rest.minutes().count(), rest.seconds().count());
     if (wholeDays.count() > 0) return fmt::format("{:02}:{:02}:{}", wholeDays.count(), rest.hours().count(), text);
     if (rest.hours().count() > 0) return fmt::format("{:02}:{}", rest.hours().count(), text);
     return text;

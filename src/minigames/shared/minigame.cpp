@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "framework/ads/ad_func.h"
+#include "game/state/game_data.h"
+#include "game/streamer/streamer_outfit_utils.h"
 #include "minigames/shared/reward_popup.h"
 #include "services/analytics/firebase_tracking.h"
 
@@ -34,8 +36,23 @@ void Minigame::hideTutHand() {
     Extends::setActive(std::exchange(tutorialHand, nullptr), false);
 }
 
+void Minigame::replayFx(const Ref<Node>& fx, std::optional<Vec2> world) {
+    if (!fx) return;
+    if (world) fx->setWorldPosition(*world);
+    // Particles start anew each time they are shown.
+    fx->setActive(false);
+    fx->setActive(true);
+}
+
 void Minigame::showReward(int score) {
     uiManager().showPopup<UIPopupMiniGameReward>().setData(score);
+}
+
+void Minigame::dressInSavedOutfit(Figure& streamer, bool cleanSkin, const std::vector<std::string>& over) {
+    std::vector<std::string> skins =
+        StreamerOutfitUtils::toSkins(GameData::instance->userGroup.mainCharData.skinData.currentSkins);
+    skins.insert(skins.end(), over.begin(), over.end());
+    StreamerOutfitUtils::buildSkin(streamer, skins, cleanSkin);
 }
 
 }  // namespace ringlight

@@ -1,6 +1,9 @@
 // What every minigame shares: its way back to the stream, its skip, its pointing hand and its reward.
 #pragma once
 
+#include <optional>
+
+#include "engine/figure/figure.h"
 #include "screens/tutorial/soft_tutorial.h"
 
 namespace ringlight {
@@ -24,8 +27,13 @@ protected:
     UITutorialHand& showTutHand(Vec2 world);
     void hideTutHand();
 
+    /// Plays an effect again from its start, moved first to a point of the world if one is given. None does nothing.
+    static void replayFx(const Ref<Node>& fx, std::optional<Vec2> world = std::nullopt);
+
     /// Opens the reward popup, whose claim leads back to the stream.
     static void showReward(int score = 1);
+    /// Dresses her in the saved outfit, barefoot for the washing games, with `over` worn on top.
+    static void dressInSavedOutfit(Figure& streamer, bool cleanSkin, const std::vector<std::string>& over = {});
 
     void onDisable() override { hideTutHand(); }
 

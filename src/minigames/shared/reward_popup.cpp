@@ -16,14 +16,14 @@ constexpr std::array kPraise{"005_greatjob", "006_Sofancy"};
 
 const ComponentType<UIPopupMiniGameReward> rewardPopupType;
 
-void reportCompletion() {
+}  // namespace
+
+void reportMinigameComplete() {
     const std::string game(nameOf(currentGame));
     const std::string level = std::to_string(GameData::instance->userGroup.level());
     FirebaseTracking::logEvent(game + "_complete", {{"level", level}});
     FirebaseTracking::logEvent("minigame_complete", {{"level", level}, {"game", game}});
 }
-
-}  // namespace
 
 void UIPopupMiniGameReward::fields(Fields& f) {
     UIBasePopup::fields(f);
@@ -40,7 +40,7 @@ void UIPopupMiniGameReward::show() {
     UIBasePopup::show();
     setData(1);
     audioManager().playSfx(Extends::random(kPraise));
-    reportCompletion();
+    reportMinigameComplete();
 }
 
 void UIPopupMiniGameReward::setData(int score) {

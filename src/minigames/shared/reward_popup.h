@@ -27,4 +27,7 @@ private:
     int rewardSub = 0;
 };
 
+/// The analytics of a finished minigame: its own event, then the common one.
+void reportMinigameComplete();
+
 }  // namespace ringlight::inline vantora

@@ -12,9 +12,10 @@ class Peephole : public Component {
     void shade(DrawState& state) const override { state.clip = Rect::around({}, Vec2{2}); }
 };
 
-TEST_F(ImageTest, ATrimmedSpriteKeepsItsPlaceWhenStretchedFittedOrFlipped) {
-    const std::array<std::tuple<std::string, Vec2, Vec2>, 4> cases{{
+TEST_F(ImageTest, ATrimmedSpriteKeepsItsPlaceWhenStretchedFittedFlippedOrHung) {
+    const std::array<std::tuple<std::string, Vec2, Vec2>, 5> cases{{
         {"", {-80, -10}, {0, 50}},
+        {R"(hang="true" pivot="right")", {20, -60}, {100, 0}},
         {R"(size="400 400")", {-160, -40}, {0, 200}},
         {R"(size="400 400" fit="true")", {-160, -20}, {0, 100}},
         {R"(flipX="true" pivot="left")", {100, -10}, {180, 50}},

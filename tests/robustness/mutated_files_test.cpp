@@ -162,22 +162,28 @@ protected:
         const pid_t child = fork();
         if (child == 0) {
             alarm(kRunLimitSeconds);
-            bool ok = false;
+            // 3: no mode was reached; 4: the wallet holds a negative amount.
+            int result = 3;
             try {
                 launch();
                 finishSplash();
-                ok = game().waitFor([] { return currentGame != Game::None; });
-                if (ok) playtest::monkey(game(), kPlaySeconds);
-                for (const auto type : {Sub, Money, Diamond, Exp, Ticket}) ok = ok && wallet().get(type) >= 0;
+                if (game().waitFor([] { return currentGame != Game::None; })) {
+                    playtest::monkey(game(), kPlaySeconds);
+                    result = 0;
+                    for (const auto type : {Sub, Money, Diamond, Exp, Ticket}) {
+                        if (wallet().get(type) < 0) result = 4;
+                    }
+                }
             } catch (const std::exception& error) {
                 std::fprintf(stderr, "%s\n", error.what());
             }
-            std::exit(ok ? EXIT_SUCCESS : 3);
+            std::exit(result);
         }
         int status = 0;
         waitpid(child, &status, 0);
         if (WIFSIGNALED(status)) return fmt::format("killed by signal {}", WTERMSIG(status));
-        if (WEXITSTATUS(status) == 3) return "did not reach a mode, or left a negative amount";
+        if (WEXITSTATUS(status) == 3) return "did not reach a mode";
+        if (WEXITSTATUS(status) == 4) return "left a negative amount in the wallet";
         if (WEXITSTATUS(status) != 0) return fmt::format("exited with {}", WEXITSTATUS(status));
 
         const auto written = readFile(file("preferences.json"));

@@ -38,17 +38,17 @@ start_stream() {
     local window
     window=$(timeout 30 xdotool search --sync --onlyvisible --name Ringlight | head -n 1) || fail "no window appeared"
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    # The hub's "GO LIVE" lies at (540, 1660) of 1080 x 1920; the splash takes its time, so it is pressed until
-    # the money starts to move.
+    # The hub's "GO LIVE" lies at (540, 1660) of 1080 x 1920; the splash takes its time, longer on a busy machine,
+    # so it is pressed until the money starts to move.
     local before
     before=$(saved_money)
-    for _ in $(seq 40); do
+    for _ in $(seq 90); do
         xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 1660 / 1920)) click 1
         sleep 0.5
         [[ $(saved_money) != "$before" ]] && return 0
         kill -0 "$pid" 2>/dev/null || fail "the game stopped on its way to the stream"
     done
-    fail "the stream never started to earn"
+    fail "kill $kill: the stream never started to earn"
 }
 
 worst_ms=0 total_lost=0

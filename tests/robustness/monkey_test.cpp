@@ -61,7 +61,8 @@ TEST_P(Monkey, PlaysOnWithoutAFaultLeavesNoDebtAndTheBotCanGoOn) {
     }
     EXPECT_GE(user().level(), 1);
 
-    // Whatever the monkey left open, a sensible player must still find her way to the next level.
+    // Whatever the monkey left open, a sensible player must still find her way to the next level. She plays with the
+    // ads filled: the monkey's ad behaviour is there to unsettle the game, not her.
     StandIns::behaviour().ads = StandIns::Ads::Fill;
     const int next = user().level() + 1;
     EXPECT_NO_THROW(playtest::bot(game(), next));

@@ -149,7 +149,8 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheLastGoodOneUsed) {
 }
 
 TEST_F(PreferencesTest, AValueOfTheWrongKindReadsAsItsDefaultAndTheFileIsCopied) {
-    const std::string damaged = R"({"rate": "yes", "list": [1], "kept": 1, "kept": 2})";
+    const std::string damaged =
+        R"({"rate": "yes", "list": [1], "kept": 1, "kept": 2, "huge": 18446744073709551615, "far": -1e300})";
     std::ofstream(file) << damaged;
     testing::internal::CaptureStderr();
     Preferences preferences;
@@ -161,6 +162,9 @@ TEST_F(PreferencesTest, AValueOfTheWrongKindReadsAsItsDefaultAndTheFileIsCopied)
     preferences.getInt("rate");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(preferences.getInt("kept"), 2);
+    // Numbers too large for their reader are damage too, not a value that has wrapped round.
+    EXPECT_EQ(preferences.getInt("huge", 5), 5);
+    EXPECT_EQ(preferences.getFloat("far", 1.5f), 1.5f);
     EXPECT_EQ(readFile(folder.path() / "preferences.damaged-1.json"), damaged);
 }
 

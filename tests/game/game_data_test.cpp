@@ -70,6 +70,18 @@ TEST_F(GameDataTest, AStoredValueThatNamesNothingBecomesTheNearestThatDoes) {
     EXPECT_EQ(user().currentRoom.data->Id, IDs::ROOM_5);
 }
 
+TEST_F(GameDataTest, ANegativeAmountInTheStoredWalletIsDamageAndReadsAsNothing) {
+    data().save();
+    testing::internal::CaptureStderr();
+    startFrom(Preferences::instance().getString("g") + "k.1;-9223372036854775808,3000,-1,4;");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("\"g/k.1\""));
+    EXPECT_EQ(wallet().get(Sub), 0);
+    EXPECT_EQ(wallet().get(Money), 3000);
+    EXPECT_EQ(wallet().get(Diamond), 0);
+    data().save();
+    EXPECT_EQ(saved("k.1"), "0,3000,0,4");
+}
+
 TEST_F(GameDataTest, EarningCommitsAndCountsWhileSpendingOnlyAnnounces) {
     std::vector<Currency::Type> changes;
     listener.subscribe<EventCurrencyChange>([&](EventCurrencyChange e) { changes.push_back(e.type); });

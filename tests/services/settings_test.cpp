@@ -28,7 +28,8 @@ TEST_F(RemoteConfig, ValuesAreConvertedAndOnesOfTheWrongTypeKeepTheirDefaults) {
     serve(R"({"cf_inter_time_delay_inter": 2.5, "cf_capping_ads_user_time_inter_by_inter": 7.9,
               "cf_inter_level_show": 4294967299, "cf_inter_time_auto_ingame": 0, "cf_enable_inter_back_popup": true,
               "cf_active_inter_ad": 0, "cf_count_view_get_ads_1": "nine", "cf_count_view_get_ads_2": 1e300,
-              "cf_aoa_time_delay_inter": [3], "cf_tile_win_rate_e": null, "cf_unheard_of": 1})");
+              "cf_aoa_time_delay_inter": [3], "cf_tile_win_rate_e": null, "cf_unheard_of": 1,
+              "cf_time_reset_collapbanner": -1e300})");
     launch();
     EXPECT_EQ(AdsController::CAPPING_TIME_INTER_BY_INTER_NOW, 2.5);
     EXPECT_EQ(Config::CAPPING_ADS_USER_TIME_INTER_BY_INTER, 7);
@@ -41,6 +42,7 @@ TEST_F(RemoteConfig, ValuesAreConvertedAndOnesOfTheWrongTypeKeepTheirDefaults) {
     EXPECT_EQ(Config::COUNT_VIEW_GET_ADS_2, 4);
     EXPECT_EQ(AdsController::TIME_AOA_SHOWINTERTITIAL, 1);
     EXPECT_EQ(Config::TILE_WIN_RATE_E, 0.6f);
+    EXPECT_EQ(AdsController::TIME_DELAY_RESET_COLLAPBANNER, std::numeric_limits<float>::lowest());
 }
 
 TEST_F(RemoteConfig, AMalformedFileFailsThreeTimesAndTheAdsStartOnTheBuiltInValues) {

@@ -24,6 +24,9 @@ std::optional<PreferenceFile::Contents> parse(const std::string& text) {
     for (const auto& [key, value] : root.items()) {
         if (value.is_string()) {
             contents.values[key] = value.get<std::string>();
+        } else if (value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>())) {
+            // Beyond the whole numbers that are kept: read as a real, so that no reader takes it for -1.
+            contents.values[key] = value.get<double>();
         } else if (value.is_number_integer()) {
             contents.values[key] = value.get<std::int64_t>();
         } else if (value.is_number()) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/storage/background_writer.h"
@@ -55,7 +57,8 @@ int Preferences::getInt(std::string_view key, int fallback) {
 
 float Preferences::getFloat(std::string_view key, float fallback) {
     if (const auto entry = values_.find(key); entry != values_.end()) {
-        if (const auto* real = std::get_if<double>(&entry->second)) return static_cast<float>(*real);
+        const auto* real = std::get_if<double>(&entry->second);
+        if (real && std::abs(*real) <= std::numeric_limits<float>::max()) return static_cast<float>(*real);
         if (const auto* whole = std::get_if<std::int64_t>(&entry->second)) return static_cast<float>(*whole);
         reportDamage(key);
     }

@@ -23,6 +23,14 @@ std::int64_t Currency::sum() const {
     return std::accumulate(listValues().begin(), listValues().end(), std::int64_t{0}, Amount::sum64);
 }
 
+std::int64_t Currency::parse(std::string_view s) {
+    const std::int64_t amount = int64Array::parse(s);
+    if (amount >= 0) return amount;
+    reportDamage();
+    dataChanged = true;
+    return defaultValue;
+}
+
 void Currency::write(Type type, std::int64_t v) {
     setValueAt(static_cast<int>(type), v);
     if (isMain) raise(EventCurrencyChange{type});

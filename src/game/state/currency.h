@@ -40,6 +40,10 @@ public:
     bool isMain = false;
     bool hasClaimableSubReward = false;
 
+protected:
+    /// A wallet holds no debt, so a stored negative amount is damage.
+    std::int64_t parse(std::string_view s) override;
+
 private:
     void write(Type type, std::int64_t v);
 };

@@ -1,5 +1,8 @@
 #include "services/settings/firebase_remote_config.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/on_main_thread.h"
 #include "platform/platform.h"
 #include "services/ads/ads_controller.h"
@@ -80,7 +83,11 @@ struct CopyValue {
 
     void operator()(bool* target) const { *target = service.getBool(key); }
     void operator()(int* target) const { *target = static_cast<int>(service.getLong(key)); }
-    void operator()(float* target) const { *target = static_cast<float>(service.getDouble(key)); }
+    void operator()(float* target) const {
+        // A narrowing beyond the float's range is undefined, and a served value may be anything.
+        constexpr double kLargest = std::numeric_limits<float>::max();
+        *target = static_cast<float>(std::clamp(service.getDouble(key), -kLargest, kLargest));
+    }
     void operator()(double* target) const { *target = service.getDouble(key); }
     void operator()(WholeSeconds seconds) const { *seconds.target = static_cast<int>(service.getLong(key)); }
 };

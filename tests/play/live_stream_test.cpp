@@ -3,6 +3,7 @@
 
 #include "engine/effects/particles.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/label.h"
 #include "engine/input/pointer_router.h"
 #include "engine/scene/stage.h"
 #include "framework/util/amounts.h"
@@ -12,8 +13,10 @@
 #include "game/game_events.h"
 #include "game/state/game_data.h"
 #include "game/tables/json_data.h"
+#include "game/text/localization.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "playtest/node_query.h"
+#include "screens/live/comments/comment_manager.h"
 #include "screens/live/gifts/bubble_gift.h"
 #include "support/play_test.h"
 
@@ -58,6 +61,22 @@ protected:
     void streamUntilLevelUp() {
         game().tap(kStream);
         game().until("UIPopupLevelUp/btnClaim", 60);
+    }
+
+    /// Streams, taking each boost that is offered, until an invitation opens or that much of the stream has gone by
+    /// with no popup over it; returns how much has.
+    float streamUntilInvited(float mostSeconds) {
+        float streamed = 0;
+        while (!game().sees("UIPopupComment") && streamed < mostSeconds) {
+            for (const std::string popup : {"UIPopupAutoTap", "UIPopupX2Income"}) {
+                if (!game().sees(popup + "/btnWatchFree")) continue;
+                game().click(popup + "/btnWatchFree");
+                game().untilGone(popup);
+            }
+            if (!uiManager().hasPopup()) streamed += playtest::Driver::kFrameSeconds;
+            game().frame();
+        }
+        return streamed;
     }
 
     /// Plays a first day to its claim in an earlier run, then restarts, and returns the purse of both runs.
@@ -185,6 +204,46 @@ TEST_F(LiveStream, TheGaugeFillsWithTheStaminaSparklesAtItsEdgeAndBlazesWhenFull
         if (c.normalPlays) {
             EXPECT_FLOAT_EQ(normal.node().position.y, height / 2);
         }
+    }
+}
+
+TEST_F(LiveStream, CommentsComeFasterWithStaminaAndKinderWithEachChapter) {
+    struct Case {
+        int chapter;
+        float stamina;
+        float secondsApart;
+        float hostileShare;
+    };
+    for (const Case& c : {Case{1, 0, 2.25f, 0.8f}, Case{4, 100, 0.75f, 0.4f}}) {
+        SCOPED_TRACE(c.chapter);
+        inEarlierRun([&] {
+            startInHub();
+            data().userGroup.chapter.setValue(c.chapter);
+            goLive();
+            // Untapped, the stamina stays where it is put.
+            data().staminaGroup.staminaValue = c.stamina;
+            std::set<std::string> hostile;
+            for (const CommentData& comment : JsonData::instance->badComments) {
+                hostile.insert(Localization::Get(comment.KeyDesc));
+            }
+            const Node& feed = game().node("commentManager");
+            const CommentView* newest = nullptr;
+            int comments = 0;
+            int hostileComments = 0;
+            const double start = Time::now();
+            while (comments < 200) {
+                game().frame();
+                for (const auto& row : feed.children()) {
+                    const auto* view = row->get<CommentView>();
+                    if (!view || !row->isActive() || view->level != 1 || view == newest) continue;
+                    newest = view;
+                    ++comments;
+                    hostileComments += hostile.contains(row->find("textMessage")->get<Label>()->text());
+                }
+            }
+            EXPECT_NEAR((Time::now() - start) / comments, c.secondsApart, 0.02);
+            EXPECT_NEAR(static_cast<float>(hostileComments) / comments, c.hostileShare, 0.08);
+        });
     }
 }
 
@@ -338,8 +397,16 @@ TEST_F(LiveStream, AnIgnoredInvitationWaitsInTheFeedAndOpensAgainFromIt) {
     EXPECT_TRUE(game().sees("specialComment"));
 
     // The side quest's clock stays parked: no second invitation comes in this stream.
-    game().wait(30);
-    EXPECT_FALSE(game().sees("UIPopupComment"));
+    EXPECT_GE(streamUntilInvited(150), 150);
+
+    // Accepted from the feed, it plays the game that it held, and the feed lets it go.
+    const Game invited = data().userGroup.nextMiniGame();
+    game().click("specialComment");
+    game().click("UIPopupComment/btnOk");
+    game().untilMode(invited);
+    game().click("btnBack");
+    game().untilMode(Game::LiveStream);
+    EXPECT_FALSE(game().sees("specialComment"));
 }
 
 TEST_F(LiveStream, AnAcceptedInvitationPlaysItsGameAndTheNextComesAHundredSecondsOfStreamLater) {
@@ -354,17 +421,7 @@ TEST_F(LiveStream, AnAcceptedInvitationPlaysItsGameAndTheNextComesAHundredSecond
 
     // Back from a side quest the stream keeps its clocks, and the next invitation comes 100 s of stream after the
     // acceptance, its cue 2.5 s before it. The boosts are taken as they are offered.
-    float streamed = 0;
-    while (!game().sees("UIPopupComment") && streamed < 200) {
-        for (const std::string popup : {"UIPopupAutoTap", "UIPopupX2Income"}) {
-            if (!game().sees(popup + "/btnWatchFree")) continue;
-            game().click(popup + "/btnWatchFree");
-            game().untilGone(popup);
-        }
-        if (!uiManager().hasPopup()) streamed += playtest::Driver::kFrameSeconds;
-        game().frame();
-    }
-    EXPECT_NEAR(streamed, 102.5, 0.5);
+    EXPECT_NEAR(streamUntilInvited(200), 102.5, 0.5);
 }
 
 TEST_F(LiveStream, TheStreamStandsStillUnderAPopupAndInTheBackground) {

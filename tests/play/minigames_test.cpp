@@ -7,9 +7,9 @@
 #include "minigames/hair_removal/hair_remove_game.h"
 #include "minigames/ice_cream/ice_cream_game.h"
 #include "minigames/mukbang/mukbang_game.h"
+#include "play/makeover_fixture.h"
 #include "playtest/minigame_moves.h"
 #include "playtest/script.h"
-#include "play/makeover_fixture.h"
 
 namespace ringlight {
 namespace {
@@ -30,7 +30,8 @@ protected:
     /// paid and that the stream came back.
     void claimFor(int score, std::string_view button = kClaim, int times = 1) {
         const Game mode = currentGame;
-        const std::int64_t money = wallet(Currency::Type::Money) + times * LogicGeneral::calcMiniGameMoneyReward(mode, score);
+        const std::int64_t money =
+            wallet(Currency::Type::Money) + times * LogicGeneral::calcMiniGameMoneyReward(mode, score);
         const std::int64_t subs = wallet(Currency::Type::Sub) + times * LogicGeneral::calcMiniGameSubReward();
         listenForModes();
         game().click(button);

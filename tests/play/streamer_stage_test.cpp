@@ -162,6 +162,11 @@ TEST_F(StreamerStage, TheCockroachStaysUntilTheLastHoldEndsAndTheDayEndsInConfet
     game().waitFor([&] { return playing() == "wave_hand_1"; });
     EXPECT_TRUE(shows(streamer->endGameFx));
     EXPECT_EQ(streamer->danceState(), DanceState::Notif);
+
+    enter(Game::Main);
+    EXPECT_FALSE(shows(streamer->endGameFx)) << "a new entry clears the stage";
+    EXPECT_FLOAT_EQ(streamer->holdRemaining(), 0);
+    EXPECT_EQ(streamer->danceState(), DanceState::Idle);
 }
 
 TEST_F(StreamerStage, AGuestJoinsWithHerCardAndTuneAndTheStreamerMakesRoom) {

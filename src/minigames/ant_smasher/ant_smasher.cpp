@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/camera.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/scene/camera.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/views/ui_manager.h"
 

@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/camera.h"
-#include "engine/core/random.h"
-#include "framework/util/extends.h"
 #include "engine/input/input.h"
+#include "engine/scene/camera.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/util/extends.h"
 #include "framework/views/ui_manager.h"
 
 namespace ringlight {

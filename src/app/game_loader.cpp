@@ -1,5 +1,6 @@
 #include "app/game_loader.h"
 
+#include "engine/assets/bundle_name.h"
 #include "framework/ads/ad_func.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/boot/game_core.h"
@@ -28,8 +29,9 @@ void wireAudio() {
 }
 
 void wireTexts() {
+    // Asked for in lower case, the way the text bundle knows its files.
     Localization::loadFileDelegate = [](const std::string& file) {
-        return assetManager().getText(file, "text").value_or("");
+        return assetManager().getText(foldCase(file), "text").value_or("");
     };
     UILocalization::localizationGetter = [](UILocalization&, const std::string& key) { return Localization::Get(key); };
 }

@@ -1,7 +1,5 @@
 // Changing modes behind a transition: what each mode brings, what the switch puts back at the midpoint, and what the
 // back key cannot stop.
-#include <fstream>
-
 #include "engine/scene/camera.h"
 #include "game/state/game_data.h"
 #include "support/play_test.h"
@@ -24,11 +22,6 @@ protected:
     void switchTo(Game mode) {
         game().play(mode);
         game().untilMode(mode);
-    }
-
-    std::string analytics() {
-        std::ifstream file(options.app.dataFolder / "analytics.jsonl");
-        return {std::istreambuf_iterator<char>(file), {}};
     }
 
     static std::string levelStart(int level) {

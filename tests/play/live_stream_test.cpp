@@ -18,6 +18,7 @@
 #include "playtest/node_query.h"
 #include "screens/live/comments/comment_manager.h"
 #include "screens/live/gifts/bubble_gift.h"
+#include "screens/live/invitation/invitation.h"
 #include "support/play_test.h"
 
 namespace ringlight {
@@ -422,6 +423,66 @@ TEST_F(LiveStream, AnAcceptedInvitationPlaysItsGameAndTheNextComesAHundredSecond
     // Back from a side quest the stream keeps its clocks, and the next invitation comes 100 s of stream after the
     // acceptance, its cue 2.5 s before it. The boosts are taken as they are offered.
     EXPECT_NEAR(streamUntilInvited(200), 102.5, 0.5);
+}
+
+struct InvitationCase {
+    Game game;
+    const char* title;
+    const char* missionPath;
+    std::string mission;
+    const char* accept;
+    const char* ignore;
+    std::string message;
+};
+
+TEST_F(LiveStream, EachInvitationSaysWhatItAsksAndReportsItsAnswerUnderItsGame) {
+    startInHub();
+    goLive();
+    const auto translated = [](Localization::ID id) { return Localization::Get(id); };
+    const std::string dressUpRequest = Localization::Get(JsonData::currentDressUpQuest().KeyRequest);
+    const InvitationCase cases[]{
+        {Game::DressUp, "Side Quest", "groupSideQuestDressUp/textContent", "CHANCE OUTFIT", "ACCEPT", "IGNORE",
+         dressUpRequest},
+        {Game::Acness, "New Challenge", "groupChallengeSkin/textContent", translated(Localization::MAKEOVER_TITLE_1),
+         "OK", "LATER", translated(Localization::MAKEOVER_DESC_1)},
+        {Game::WashHair, "New Challenge", "groupChallengeHair/textContent", translated(Localization::MAKEOVER_TITLE_2),
+         "OK", "LATER", translated(Localization::MAKEOVER_DESC_2)},
+        {Game::Bowling, "New Challenge", "groupSideQuestBowling/textContent", "BOWLING", "PLAY", "IGNORE", ""},
+        {Game::MukbangFreak, "MUKBANG TIME!", "groupSideQuestMuckbangFreak/textContent", "MUKBANG", "ACCEPT", "IGNORE",
+         ""},
+        {Game::AntSmasher, "New Challenge", "groupSideQuestAntSmasher/textContent", "COCKROACH\nSMASH", "PLAY",
+         "IGNORE", ""},
+        {Game::HairRemoveGame, "Side Quest", "groupChallengeHairRemoval/textContent", "REMOVE\nARMPIT", "ACCEPT",
+         "IGNORE", ""},
+    };
+    for (const InvitationCase& invitation : cases) {
+        const std::string name(nameOf(invitation.game));
+        SCOPED_TRACE(name);
+        uiManager().showPopup<UIPopupComment>().setData(invitation.game, false);
+        game().until("UIPopupComment/btnCancel");
+        EXPECT_EQ(game().text("UIPopupComment/textTitle"), invitation.title);
+        EXPECT_EQ(game().text(std::string("UIPopupComment/") + invitation.missionPath), invitation.mission);
+        EXPECT_EQ(game().text("UIPopupComment/textCapBtnOk"), invitation.accept);
+        EXPECT_EQ(game().text("UIPopupComment/textCapBtnCancel"), invitation.ignore);
+        EXPECT_EQ(game().text("UIPopupComment/textMessage"), invitation.message);
+
+        game().click("UIPopupComment/btnCancel");
+        game().untilGone("UIPopupComment");
+        EXPECT_THAT(analytics(), testing::HasSubstr(R"({"event":")" + name + R"(_ignore","params":{"level":"1"}})"));
+        game().wait(0.5);
+        EXPECT_TRUE(game().sees("specialComment"));
+    }
+    EXPECT_EQ(data().tutGroup.currentDressUpQuest, &JsonData::currentDressUpQuest());
+    EXPECT_THAT(analytics(),
+                testing::HasSubstr(R"({"event":"minigame_ignore","params":{"level":"1","game":"LiveStream"}})"));
+
+    // The feed holds the last one ignored; taken from there, it starts that game and names it in the reports.
+    game().click("specialComment");
+    game().click("UIPopupComment/btnOk");
+    game().untilMode(Game::HairRemoveGame);
+    EXPECT_THAT(analytics(), testing::HasSubstr(R"({"event":"HairRemoveGame_accept","params":{"level":"1"}})"));
+    EXPECT_THAT(analytics(),
+                testing::HasSubstr(R"({"event":"minigame_accept","params":{"level":"1","game":"LiveStream"}})"));
 }
 
 TEST_F(LiveStream, TheStreamStandsStillUnderAPopupAndInTheBackground) {

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "engine/scene/stage.h"
 #include "framework/boot/base_game_loader.h"
 
@@ -31,6 +33,11 @@ void PlayTest::finishSplash() {
     if (game().sees("PopupGDPR")) game().click("PopupGDPR/btnAgree");
     game().untilGone("Splash");
     game().frame();
+}
+
+std::string PlayTest::analytics() const {
+    std::ifstream file(options.app.dataFolder / "analytics.jsonl");
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 void PlayTest::inEarlierRun(const Action& run) {

@@ -18,6 +18,8 @@ protected:
     /// Plays through the consent popup and the splash into the first mode.
     void finishSplash();
     playtest::Driver& game() { return *game_; }
+    /// Every analytics event sent on the test's folder so far, a line each.
+    std::string analytics() const;
 
     /// Plays a whole run in a process of its own and quits it, so that the next `launch` is a restart.
     /// It must come before this process's own `launch`.

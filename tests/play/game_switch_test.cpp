@@ -1,7 +1,9 @@
 // Changing modes behind a transition: what each mode brings, what the switch puts back at the midpoint, and what the
 // back key cannot stop.
 #include "engine/scene/camera.h"
+#include "framework/views/ui_manager.h"
 #include "game/state/game_data.h"
+#include "screens/transitions/curtain.h"
 #include "support/play_test.h"
 
 namespace ringlight {
@@ -22,6 +24,19 @@ protected:
     void switchTo(Game mode) {
         game().play(mode);
         game().untilMode(mode);
+    }
+
+    /// Game time until the condition holds.
+    double secondsUntil(const std::function<bool()>& condition) {
+        const double from = Time::now();
+        EXPECT_TRUE(game().waitFor(condition));
+        return Time::now() - from;
+    }
+    std::function<bool()> modeIs(Game mode) {
+        return [mode] { return currentGame == mode; };
+    }
+    std::function<bool()> gone(std::string path) {
+        return [this, path] { return !game().sees(path); };
     }
 
     static std::string levelStart(int level) {
@@ -88,6 +103,32 @@ TEST_F(GameSwitch, OnlyTheFirstStreamOfANewPlayerReportsWhereTheFunnelBegins) {
     switchTo(Game::LiveStream);
     EXPECT_THAT(analytics().substr(reportsBefore), Not(HasSubstr("level_start")));
     EXPECT_THAT(analytics().substr(reportsBefore), Not(HasSubstr("users_location_0")));
+}
+
+TEST_F(GameSwitch, TheWipeSwitchesOnceItCoversAndTheCurtainOnceItIsShut) {
+    // A frame, and the frame in which a routine's wait ends.
+    constexpr double kFrames = 2.5 / 60;
+    startInHub();
+    game().play(Game::LiveStream);
+    EXPECT_NEAR(secondsUntil(modeIs(Game::LiveStream)), 0.65, kFrames);
+    EXPECT_NEAR(secondsUntil(gone("UIViewTransistion")), 0.65, kFrames);
+
+    // A curtain that stands open closes first.
+    uiManager().showPopup<UIViewCurtainTransistion>();
+    game().play(Game::Main);
+    EXPECT_NEAR(secondsUntil(modeIs(Game::Main)), 2, kFrames);
+    EXPECT_NEAR(secondsUntil(gone("UIViewCurtainTransistion")), 1.5, kFrames);
+
+    // The end of a day: the streamer's goodbye, the curtain closing, the level-up; its claim switches at once.
+    game().play(Game::LiveStream);
+    game().untilMode(Game::LiveStream);
+    game().tap({540, 1150});
+    game().until("UIViewCurtainTransistion", 40);
+    EXPECT_NEAR(secondsUntil([this] { return game().sees("UIPopupLevelUp"); }), 5.5, kFrames);
+    game().until("UIPopupLevelUp/btnClaim", 10);
+    game().click("UIPopupLevelUp/btnClaim");
+    EXPECT_LT(secondsUntil(modeIs(Game::Main)), kFrames);
+    EXPECT_NEAR(secondsUntil(gone("UIViewCurtainTransistion")), 1.5, kFrames);
 }
 
 TEST_F(GameSwitch, TheCameraIsPutBackAtTheMidpointThoughTheModeThatLeavesMovedIt) {

@@ -58,6 +58,13 @@ protected:
         game().click("UISceneMenu/btnStartLiveStream");
         game().untilMode(Game::LiveStream);
     }
+    /// Joins the invitation of an even level's fresh stream, and starts earning.
+    void joinTheFirstBattle() {
+        game().until("UIPopupPk/btnJoinFree");
+        game().click("UIPopupPk/btnJoinFree");
+        game().untilGone("UIPopupPk");
+        game().tap(kStream);
+    }
     /// From the first tap to the level-up popup's last button.
     void streamUntilLevelUp() {
         game().tap(kStream);
@@ -327,10 +334,7 @@ TEST_F(LiveStream, AGiftUpgradeBoughtBetweenStreamsBringsGiftsSoonerInTheNext) {
 TEST_F(LiveStream, AVersusBattleOnAnEvenLevelPaysTenTimesWhatItEarned) {
     startInHub(2);
     goLive();
-    game().until("UIPopupPk/btnJoinFree");
-    game().click("UIPopupPk/btnJoinFree");
-    game().untilGone("UIPopupPk");
-    game().tap(kStream);
+    joinTheFirstBattle();
     game().until("uISceneHomePkHub/hubCooldown");
     game().wait(10);
     EXPECT_GT(std::stoi(game().text("uISceneHomePkHub/textViewerQuantity")), 0);
@@ -347,6 +351,30 @@ TEST_F(LiveStream, AVersusBattleOnAnEvenLevelPaysTenTimesWhatItEarned) {
     EXPECT_EQ(wallet(Money), before.money + reward);
     EXPECT_EQ(wallet(Sub), before.subs + subs);
     EXPECT_EQ(data().tempPkMoneyReward, 0);
+}
+
+TEST_F(LiveStream, TheVersusRewardComesBackUntilItIsClaimedAndAnAdDoublesIt) {
+    startInHub(2);
+    goLive();
+    joinTheFirstBattle();
+    game().until("UIPopupPkReward/btnClaimX2", 40);
+    const std::int64_t reward = Amount::round(data().tempPkMoneyReward * 10);
+    const std::int64_t subs = std::stoll(game().text("UIPopupPkReward/textRewardSub").substr(1));
+    const Wallet before = purse();
+
+    // The back key pays nothing and leaves the pot, and the reward is offered again at once.
+    game().back();
+    game().untilGone("UIPopupPkReward");
+    EXPECT_EQ(purse(), before);
+    game().until("UIPopupPkReward/btnClaimX2", 1);
+
+    game().click("UIPopupPkReward/btnClaimX2");
+    game().untilGone("UIPopupPkReward", 15);
+    EXPECT_EQ(wallet(Money), before.money + 2 * reward);
+    EXPECT_EQ(wallet(Sub), before.subs + 2 * subs);
+    EXPECT_EQ(data().tempPkMoneyReward, 0);
+    game().wait(1);
+    EXPECT_FALSE(game().sees("UIPopupPkReward"));
 }
 
 TEST_F(LiveStream, BothBoostsAreOfferedFreeOnceAndThenRun) {

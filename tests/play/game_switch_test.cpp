@@ -105,6 +105,22 @@ TEST_F(GameSwitch, OnlyTheFirstStreamOfANewPlayerReportsWhereTheFunnelBegins) {
     EXPECT_THAT(analytics().substr(reportsBefore), Not(HasSubstr("users_location_0")));
 }
 
+TEST_F(GameSwitch, TheStageGoesOnFromTheBoardIntoTheWardrobeWhichKnowsTheWayBack) {
+    startInHub();
+    switchTo(Game::Equip);
+    EXPECT_TRUE(game().sees("UISceneWadrobe/btnHome"));
+    EXPECT_FALSE(game().sees("UISceneWadrobe/btnBack"));
+
+    switchTo(Game::MergeMakeup);
+    const Node* stage = &game().node("game/EquipGame");
+    switchTo(Game::Equip);
+    EXPECT_EQ(&game().node("game/EquipGame"), stage);
+    EXPECT_FALSE(game().sees("game/MergeMakeupGame"));
+    EXPECT_FALSE(game().sees("UISceneWadrobe/btnHome"));
+    game().click("UISceneWadrobe/btnBack");
+    game().untilMode(Game::MergeMakeup);
+}
+
 TEST_F(GameSwitch, TheWipeSwitchesOnceItCoversAndTheCurtainOnceItIsShut) {
     // A frame, and the frame in which a routine's wait ends.
     constexpr double kFrames = 2.5 / 60;

@@ -19,6 +19,7 @@
 #include "screens/live/comments/comment_manager.h"
 #include "screens/live/gifts/bubble_gift.h"
 #include "screens/live/invitation/invitation.h"
+#include "screens/live/story/story_quest_card.h"
 #include "support/play_test.h"
 
 namespace ringlight {
@@ -279,6 +280,42 @@ TEST_F(LiveStream, AGiftPaysASponsorsShareOfTheIncomeAndAStoryStepIsBoughtOnce) 
     EXPECT_TRUE(data().progressGroup.isQuestComplete(step));
     game().click("poolQuestCard/myButton");
     EXPECT_EQ(wallet(Money), money + gift - step.SpendCash);
+}
+
+TEST_F(LiveStream, TheStoryCardOffersItsStepAtItsPriceOnlyFromItsLevelAndWhileItIsDue) {
+    startInHub();
+    data().currency.set(Money, 0);
+    goLive();
+    auto& card = *game().node("poolQuestCard").get<UIProgressStoryQuestCard>();
+    const auto price = [this] { return game().node("poolQuestCard/textPrice").get<Label>(); };
+    const auto clickable = [this] { return game().node("poolQuestCard/myButton").get<MyButton>()->interactable(); };
+    const ProgressData& step = *data().progressGroup.getNextStoryQuest();
+    ASSERT_LE(step.Level, 1);
+
+    // Too dear: red and plain, and a click buys nothing.
+    EXPECT_EQ(price()->text(), Extends::toKMB(step.SpendCash));
+    EXPECT_EQ(price()->color, (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(game().sees("poolQuestCard/fxHighlight"));
+    EXPECT_TRUE(clickable());
+    game().click("poolQuestCard/myButton");
+    EXPECT_FALSE(data().progressGroup.isQuestComplete(step));
+
+    // The money that makes it affordable lights it up at once.
+    data().currency.set(Money, step.SpendCash);
+    game().frame();
+    EXPECT_EQ(price()->color, colors::kWhite);
+    EXPECT_TRUE(game().sees("poolQuestCard/fxHighlight"));
+
+    // A step of a later level only says which.
+    const auto later =
+        std::ranges::find_if(JsonData::instance->progressStory, [](const ProgressData& row) { return row.Level > 1; });
+    ASSERT_NE(later, JsonData::instance->progressStory.end());
+    card.setData(*later, false);
+    EXPECT_EQ(price()->text(), "REQ. LV " + std::to_string(later->Level));
+    EXPECT_EQ(price()->color, colors::kWhite);
+    EXPECT_FALSE(game().sees("poolQuestCard/viewCurrency"));
+    EXPECT_FALSE(game().sees("poolQuestCard/fxHighlight"));
+    EXPECT_FALSE(clickable());
 }
 
 TEST_F(LiveStream, OnceAGiftHasBeenTakenALivelyStreamBringsGiftsThatCostAnAd) {

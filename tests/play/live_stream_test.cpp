@@ -175,6 +175,7 @@ TEST_F(LiveStream, EndingAStreamEarlyPaysForItsSecondsAndKeepsTheLevel) {
     game().untilMode(Game::Main);
     EXPECT_EQ(purse(), (Wallet{before.money + reward, before.subs, before.diamonds, 1}));
     EXPECT_EQ(wallet(Exp), 0);
+    EXPECT_THAT(analytics(), testing::HasSubstr(R"({"event":"end_liveStream","params":{"level":"1"}})"));
 }
 
 TEST_F(LiveStream, APopupOnItsWayOutTakesNoMorePresses) {
@@ -373,6 +374,7 @@ TEST_F(LiveStream, AVersusBattleOnAnEvenLevelPaysTenTimesWhatItEarned) {
     goLive();
     joinTheFirstBattle();
     game().until("uISceneHomePkHub/hubCooldown");
+    EXPECT_THAT(analytics(), testing::HasSubstr(R"({"event":"dancing_accept","params":{"level":"2"}})"));
     game().wait(10);
     EXPECT_GT(std::stoi(game().text("uISceneHomePkHub/textViewerQuantity")), 0);
     EXPECT_GT(data().tempPkMoneyReward, 0);
@@ -444,6 +446,18 @@ TEST_F(LiveStream, BothBoostsAreOfferedFreeOnceAndThenRun) {
     EXPECT_EQ(game().text("btnAutoTap/textMessage"), "GET");
     EXPECT_TRUE(data().tutGroup.tutAutoTapClaimed.value());
     EXPECT_TRUE(data().tutGroup.tutX2IncomeClaimed.value());
+    EXPECT_THAT(analytics(), testing::HasSubstr(R"({"event":"use_auto_tap","params":{}})"));
+    EXPECT_THAT(analytics(), testing::HasSubstr(R"({"event":"use_x2_income","params":{}})"));
+
+    // With no ad to be had the button starts nothing; a watched one starts the boost.
+    StandIns::behaviour().ads = StandIns::Ads::Empty;
+    game().click("btnAutoTap");
+    game().wait(3);
+    EXPECT_LE(data().autoTapSecondsRemaining, 0);
+    StandIns::behaviour().ads = StandIns::Ads::Fill;
+    game().click("btnAutoTap");
+    EXPECT_TRUE(game().waitFor([] { return data().autoTapSecondsRemaining > 0; }, 20));
+    EXPECT_THAT(analytics(), testing::HasSubstr(R"("placement":"rv_auto_tap")"));
 }
 
 TEST_F(LiveStream, AnIgnoredInvitationWaitsInTheFeedAndOpensAgainFromIt) {

@@ -1,9 +1,11 @@
-// The top bar's counters, and the overlay's bursts of a payment and pointing hands.
+// The top bar's counters, the overlay's bursts of a payment and pointing hands, and the highlight tutorial.
 #include "engine/core/bus.h"
+#include "engine/graphics/label.h"
 #include "framework/views/ui_manager.h"
 #include "game/game_events.h"
 #include "hub_fixture.h"
 #include "screens/live/end_of_day/stream_prompts.h"
+#include "screens/tutorial/highlight_tutorial.h"
 #include "screens/tutorial/soft_tutorial.h"
 
 namespace ringlight {
@@ -87,6 +89,41 @@ TEST_F(Hud, AModeChangeAndAnyPopupTakeAwayEveryHand) {
     uiManager().showPopup<UIPopupPromptEndLive>();
     game().frame();
     EXPECT_FALSE(game().sees("poolHand"));
+}
+
+TEST_F(Hud, TheHighlightFitsItsBoxToItsMessageAndAnUnfocusedOneGoesAtThePress) {
+    startInHub();
+    const auto show = [](std::string_view message, bool focus) {
+        auto& popup = uiManager().showPopup<UIPopupTutorial>(PopupLayer::Tut);
+        if (focus) {
+            popup.showFocusTut(Vec2{0}, message, UIPopupTutorial::Anchor::Center);
+        } else {
+            popup.showUnfocusTut(Vec2{0}, message, UIPopupTutorial::Anchor::Left, false);
+        }
+    };
+
+    show("Tap here", true);
+    game().frame();
+    game().frame();
+    const Node& box = game().node("UIPopupTutorial/textBackground");
+    const Label& text = *game().node("UIPopupTutorial/textMessage").get<Label>();
+    EXPECT_FLOAT_EQ(box.sizeDelta.x, text.preferredSize().x + 20);
+    EXPECT_LT(box.sizeDelta.x, 600);
+    // A focused highlight stays through presses; only its owner or a mode change closes it.
+    game().tap({540, 400});
+    EXPECT_TRUE(game().sees("UIPopupTutorial"));
+
+    show("Every stream brings money, subscribers and gifts, so go live as often as you like", false);
+    game().frame();
+    game().frame();
+    EXPECT_FLOAT_EQ(box.sizeDelta.x, 500);
+    game().tap({540, 400});
+    EXPECT_FALSE(game().sees("UIPopupTutorial"));
+
+    show("Tap here", true);
+    game().play(Game::LiveStream);
+    game().untilMode(Game::LiveStream);
+    EXPECT_FALSE(game().sees("UIPopupTutorial"));
 }
 
 }  // namespace

@@ -416,6 +416,44 @@ TEST_F(LiveStream, TheVersusRewardComesBackUntilItIsClaimedAndAnAdDoublesIt) {
     EXPECT_FALSE(game().sees("UIPopupPkReward"));
 }
 
+TEST_F(LiveStream, EachLevelBringsItsOwnInterruptionsSixSecondsIntoAFreshStream) {
+    struct Gate {
+        int level;
+        const char* popup;  ///< none: nothing comes
+        bool boosts;
+    };
+    constexpr Gate kGates[]{
+        {1, nullptr, false},    {2, "UIPopupPk", false},     {3, "UIPopupComment", true},
+        {4, "UIPopupPk", true}, {5, "UIPopupComment", true},
+    };
+    startInHub();
+    for (const Gate& gate : kGates) {
+        SCOPED_TRACE(gate.level);
+        data().userGroup.setLevel(gate.level);
+        // The hub may ask for a rating on the way.
+        for (int popup = 0; popup < 3 && uiManager().hasPopup(); ++popup) {
+            game().back();
+            game().wait(1);
+        }
+        goLive();
+        EXPECT_EQ(game().sees("btnAutoTap"), gate.boosts);
+        EXPECT_EQ(game().sees("btnX2Income"), gate.boosts);
+        const double live = Time::now();
+        const bool interrupted = game().waitFor([this] { return uiManager().hasPopup(); }, 12);
+        EXPECT_EQ(interrupted, gate.popup != nullptr);
+        if (gate.popup) {
+            EXPECT_NEAR(Time::now() - live, 6 + 2.5, 2.0 / 60);
+            EXPECT_TRUE(game().sees(gate.popup));
+            game().back();
+            game().waitFor([] { return !uiManager().hasPopup(); });
+        }
+        game().click("UISceneHome/btnHome");
+        game().click("UIPopupPromptEndLive/btnEnd");
+        game().untilMode(Game::Main);
+        game().wait(1);
+    }
+}
+
 TEST_F(LiveStream, BothBoostsAreOfferedFreeOnceAndThenRun) {
     startInHub(3);
     goLive();

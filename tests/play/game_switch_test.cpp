@@ -1,6 +1,9 @@
 // Changing modes behind a transition: what each mode brings, what the switch puts back at the midpoint, and what the
 // back key cannot stop.
+#include <unistd.h>
+
 #include "engine/scene/camera.h"
+#include "engine/storage/preferences.h"
 #include "framework/views/ui_manager.h"
 #include "game/state/game_data.h"
 #include "screens/transitions/curtain.h"
@@ -145,6 +148,34 @@ TEST_F(GameSwitch, TheWipeSwitchesOnceItCoversAndTheCurtainOnceItIsShut) {
     game().click("UIPopupLevelUp/btnClaim");
     EXPECT_LT(secondsUntil(modeIs(Game::Main)), kFrames);
     EXPECT_NEAR(secondsUntil(gone("UIViewCurtainTransistion")), 1.5, kFrames);
+}
+
+TEST_F(GameSwitch, LosingAndRegainingFocusEachCommitTheSave) {
+    // Each run ends as a killed game does once the disk has had its second: what was not committed is lost.
+    const auto thenKilled = [this] {
+        game().frame();
+        Preferences::instance().flush();
+        std::fflush(nullptr);
+        _exit(EXIT_SUCCESS);
+    };
+    // Flags that no commit of their own stores.
+    inEarlierRun([&] {
+        startInHub();
+        GameData::instance->tutGroup.tutSpawn.setValue(true);
+        game().background();
+        thenKilled();
+    });
+    inEarlierRun([&] {
+        launch();
+        EXPECT_TRUE(GameData::instance->tutGroup.tutSpawn.value());
+        finishSplash();
+        game().background();
+        GameData::instance->tutGroup.tutPk.setValue(true);
+        game().foreground();
+        thenKilled();
+    });
+    launch();
+    EXPECT_TRUE(GameData::instance->tutGroup.tutPk.value());
 }
 
 TEST_F(GameSwitch, TheCameraIsPutBackAtTheMidpointThoughTheModeThatLeavesMovedIt) {

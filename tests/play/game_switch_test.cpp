@@ -29,12 +29,6 @@ protected:
         game().untilMode(mode);
     }
 
-    /// Game time until the condition holds.
-    double secondsUntil(const std::function<bool()>& condition) {
-        const double from = Time::now();
-        EXPECT_TRUE(game().waitFor(condition));
-        return Time::now() - from;
-    }
     std::function<bool()> modeIs(Game mode) {
         return [mode] { return currentGame == mode; };
     }

@@ -35,6 +35,12 @@ void PlayTest::finishSplash() {
     game().frame();
 }
 
+double PlayTest::secondsUntil(const std::function<bool()>& condition) {
+    const double from = Time::now();
+    EXPECT_TRUE(game().waitFor(condition));
+    return Time::now() - from;
+}
+
 std::string PlayTest::analytics() const {
     std::ifstream file(options.app.dataFolder / "analytics.jsonl");
     return {std::istreambuf_iterator<char>(file), {}};

@@ -454,6 +454,30 @@ TEST_F(LiveStream, EachLevelBringsItsOwnInterruptionsSixSecondsIntoAFreshStream)
     }
 }
 
+TEST_F(LiveStream, AFinishedBattlesRewardComesBeforeAWaitingOfferWhichThenKeepsItsCountdown) {
+    startInHub(4);
+    goLive();
+    joinTheFirstBattle();
+    // Long enough to outlast the first offer's clock.
+    data().pkSecondsRemaining = 60;
+    Object listener;
+    int cues = 0;
+    listener.subscribe<EventPlayerNotifSideQuest>([&cues] { ++cues; });
+
+    // The auto-tap offer is cued while the battle still runs; the battle ends a second into its countdown.
+    ASSERT_TRUE(game().waitFor([&cues] { return cues == 1; }, 40));
+    ASSERT_GT(data().pkSecondsRemaining, 1);
+    game().wait(1);
+    data().pkSecondsRemaining = 0.01f;
+    game().until("UIPopupPkReward/btnClaim", 1);
+    EXPECT_FALSE(game().sees("UIPopupAutoTap"));
+
+    game().click("UIPopupPkReward/btnClaim");
+    game().untilGone("UIPopupPkReward");
+    EXPECT_NEAR(secondsUntil([this] { return game().sees("UIPopupAutoTap"); }), 1.5, 3.0 / 60);
+    EXPECT_EQ(cues, 1);
+}
+
 TEST_F(LiveStream, BothBoostsAreOfferedFreeOnceAndThenRun) {
     startInHub(3);
     goLive();

@@ -55,6 +55,13 @@ protected:
         game().play(Game::Main);
         game().untilMode(Game::Main);
     }
+    /// The hub may greet a new level or ask for a rating on the way.
+    void closeHubPopups() {
+        for (int popup = 0; popup < 3 && uiManager().hasPopup(); ++popup) {
+            game().back();
+            game().wait(1);
+        }
+    }
     void goLive() {
         game().click("UISceneMenu/btnStartLiveStream");
         game().untilMode(Game::LiveStream);
@@ -65,6 +72,12 @@ protected:
         game().click("UIPopupPk/btnJoinFree");
         game().untilGone("UIPopupPk");
         game().tap(kStream);
+    }
+    /// Leaves the side quest of an odd level's fresh stream for later.
+    void ignoreTheFirstInvitation() {
+        game().until("UIPopupComment/btnCancel");
+        game().click("UIPopupComment/btnCancel");
+        game().untilGone("UIPopupComment");
     }
     /// From the first tap to the level-up popup's last button.
     void streamUntilLevelUp() {
@@ -430,11 +443,7 @@ TEST_F(LiveStream, EachLevelBringsItsOwnInterruptionsSixSecondsIntoAFreshStream)
     for (const Gate& gate : kGates) {
         SCOPED_TRACE(gate.level);
         data().userGroup.setLevel(gate.level);
-        // The hub may ask for a rating on the way.
-        for (int popup = 0; popup < 3 && uiManager().hasPopup(); ++popup) {
-            game().back();
-            game().wait(1);
-        }
+        closeHubPopups();
         goLive();
         EXPECT_EQ(game().sees("btnAutoTap"), gate.boosts);
         EXPECT_EQ(game().sees("btnX2Income"), gate.boosts);
@@ -476,6 +485,29 @@ TEST_F(LiveStream, AFinishedBattlesRewardComesBeforeAWaitingOfferWhichThenKeepsI
     game().untilGone("UIPopupPkReward");
     EXPECT_NEAR(secondsUntil([this] { return game().sees("UIPopupAutoTap"); }), 1.5, 3.0 / 60);
     EXPECT_EQ(cues, 1);
+}
+
+TEST_F(LiveStream, AnOfferWaitingWhenTheDayEndsOpensInTheNextStreamWithNoSecondCue) {
+    startInHub(3);
+    goLive();
+    ignoreTheFirstInvitation();
+    Object listener;
+    int phoneCues = 0;
+    listener.subscribe<EventPlayerNotifSideQuest>([&phoneCues] { ++phoneCues; });
+
+    // The day fills a second into the offer's countdown.
+    ASSERT_TRUE(game().waitFor([&phoneCues] { return phoneCues == 1; }, 40));
+    game().wait(1);
+    data().currency.set(Exp, LevelInfo::totalExp(3));
+    game().until("UIPopupLevelUp/btnClaim", 20);
+    EXPECT_FALSE(game().sees("UIPopupAutoTap"));
+    game().click("UIPopupLevelUp/btnClaim");
+    game().untilMode(Game::Main);
+    closeHubPopups();
+
+    goLive();
+    EXPECT_NEAR(secondsUntil([this] { return game().sees("UIPopupAutoTap"); }), 1.5, 3.0 / 60);
+    EXPECT_EQ(phoneCues, 1);
 }
 
 TEST_F(LiveStream, BothBoostsAreOfferedFreeOnceAndThenRun) {
@@ -629,9 +661,7 @@ TEST_F(LiveStream, EachInvitationSaysWhatItAsksAndReportsItsAnswerUnderItsGame) 
 TEST_F(LiveStream, TheStreamStandsStillUnderAPopupAndInTheBackground) {
     startInHub(3);
     goLive();
-    game().until("UIPopupComment/btnCancel");
-    game().click("UIPopupComment/btnCancel");
-    game().untilGone("UIPopupComment");
+    ignoreTheFirstInvitation();
     game().tap(kStream);
     game().click("btnAutoTap");
     game().click("UIPopupAutoTap/btnWatchFree");

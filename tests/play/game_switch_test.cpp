@@ -1,10 +1,19 @@
-// Changing modes behind a transition: what the switch puts back at the midpoint, and what the back key cannot stop.
+// Changing modes behind a transition: what each mode brings, what the switch puts back at the midpoint, and what the
+// back key cannot stop.
+#include <unistd.h>
+
 #include "engine/scene/camera.h"
+#include "engine/storage/preferences.h"
+#include "framework/views/ui_manager.h"
 #include "game/state/game_data.h"
+#include "screens/transitions/curtain.h"
 #include "support/play_test.h"
 
 namespace ringlight {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 class GameSwitch : public PlayTest {
 protected:
@@ -14,7 +23,154 @@ protected:
         game().play(Game::Main);
         game().untilMode(Game::Main);
     }
+
+    void switchTo(Game mode) {
+        game().play(mode);
+        game().untilMode(mode);
+    }
+
+    std::function<bool()> modeIs(Game mode) {
+        return [mode] { return currentGame == mode; };
+    }
+    std::function<bool()> gone(std::string path) {
+        return [this, path] { return !game().sees(path); };
+    }
+
+    static std::string levelStart(int level) {
+        return R"({"event":"level_start","params":{"level":")" + std::to_string(level) + "\"";
+    }
 };
+
+struct ModeCase {
+    Game game;
+    std::string_view gameObject;
+    std::string_view music;
+    bool hud;
+    int levelStart;  ///< 0: none
+};
+
+TEST_F(GameSwitch, EachModeBringsItsGameObjectItsTrackItsHudAndItsLevelStartReport) {
+    constexpr ModeCase kCases[]{
+        {Game::DressUp, "RoomDressUp", "BM_Outfit", false, 10000},
+        {Game::WashHair, "WashHairGame", "Makeover_minigame", false, 20000},
+        {Game::Mukbang, "MukbangGame", "Cream_Mukbang_minigame_BM", false, 30000},
+        {Game::MukbangFreak, "MukbangGameFreak", "Cream_Mukbang_minigame_BM", false, 40000},
+        {Game::Bowling, "BowlingGame", "Cockroach_Bowling_minigame", false, 50000},
+        {Game::IceCream, "IceCreamGame", "Cream_Mukbang_minigame_BM", false, 60000},
+        {Game::AntSmasher, "AntSmasher", "Cockroach_Bowling_minigame", false, 70000},
+        {Game::HairRemoveGame, "HairRemoveGame", "Makeover_minigame", false, 80000},
+        // Every value without a mode of its own is a variant of the cleaning game.
+        {Game::Acness, "CleanGame", "Makeover_minigame", false, 20000},
+        {Game::Tinder, "CleanGame", "Makeover_minigame", false, 20000},
+        {Game::ChoiceGame01, "ChoiceGame01", "102_BGM_cutsecene2-3_loop", false, 0},
+        {Game::MergeMakeup, "MergeMakeupGame", "BM_Outfit", true, 0},
+        {Game::Equip, "EquipGame", "BM_Outfit", true, 0},
+        {Game::Main, "StreamerGame", "BM_Livestream", true, 0},
+    };
+    startInHub();
+    for (const ModeCase& mode : kCases) {
+        SCOPED_TRACE(nameOf(mode.game));
+        const std::size_t reportsBefore = analytics().size();
+        switchTo(mode.game);
+        EXPECT_TRUE(game().sees("game/" + std::string(mode.gameObject)));
+        EXPECT_EQ(bgMusic, mode.music);
+        EXPECT_EQ(game().sees("UIHud"), mode.hud);
+        const std::string reports = analytics().substr(reportsBefore);
+        if (mode.levelStart) {
+            EXPECT_THAT(reports, HasSubstr(levelStart(mode.levelStart)));
+        } else {
+            EXPECT_THAT(reports, Not(HasSubstr("level_start")));
+        }
+    }
+}
+
+TEST_F(GameSwitch, OnlyTheFirstStreamOfANewPlayerReportsWhereTheFunnelBegins) {
+    startInHub();
+    const Node* stage = &game().node("game/StreamerGame");
+    switchTo(Game::LiveStream);
+    // The hub's stage goes on into the stream.
+    EXPECT_EQ(&game().node("game/StreamerGame"), stage);
+    EXPECT_TRUE(game().sees("UISceneHome"));
+    EXPECT_THAT(analytics(), HasSubstr(levelStart(1)));
+    EXPECT_THAT(analytics(), HasSubstr(R"("event":"users_location_0")"));
+    EXPECT_EQ(GameData::instance->tutGroup.tutLiveStream.value(), true);
+
+    const std::size_t reportsBefore = analytics().size();
+    switchTo(Game::Main);
+    switchTo(Game::LiveStream);
+    EXPECT_THAT(analytics().substr(reportsBefore), Not(HasSubstr("level_start")));
+    EXPECT_THAT(analytics().substr(reportsBefore), Not(HasSubstr("users_location_0")));
+}
+
+TEST_F(GameSwitch, TheStageGoesOnFromTheBoardIntoTheWardrobeWhichKnowsTheWayBack) {
+    startInHub();
+    switchTo(Game::Equip);
+    EXPECT_TRUE(game().sees("UISceneWadrobe/btnHome"));
+    EXPECT_FALSE(game().sees("UISceneWadrobe/btnBack"));
+
+    switchTo(Game::MergeMakeup);
+    const Node* stage = &game().node("game/EquipGame");
+    switchTo(Game::Equip);
+    EXPECT_EQ(&game().node("game/EquipGame"), stage);
+    EXPECT_FALSE(game().sees("game/MergeMakeupGame"));
+    EXPECT_FALSE(game().sees("UISceneWadrobe/btnHome"));
+    game().click("UISceneWadrobe/btnBack");
+    game().untilMode(Game::MergeMakeup);
+}
+
+TEST_F(GameSwitch, TheWipeSwitchesOnceItCoversAndTheCurtainOnceItIsShut) {
+    // A frame, and the frame in which a routine's wait ends.
+    constexpr double kFrames = 2.5 / 60;
+    startInHub();
+    game().play(Game::LiveStream);
+    EXPECT_NEAR(secondsUntil(modeIs(Game::LiveStream)), 0.65, kFrames);
+    EXPECT_NEAR(secondsUntil(gone("UIViewTransistion")), 0.65, kFrames);
+
+    // A curtain that stands open closes first.
+    uiManager().showPopup<UIViewCurtainTransistion>();
+    game().play(Game::Main);
+    EXPECT_NEAR(secondsUntil(modeIs(Game::Main)), 2, kFrames);
+    EXPECT_NEAR(secondsUntil(gone("UIViewCurtainTransistion")), 1.5, kFrames);
+
+    // The end of a day: the streamer's goodbye, the curtain closing, the level-up; its claim switches at once.
+    game().play(Game::LiveStream);
+    game().untilMode(Game::LiveStream);
+    game().tap({540, 1150});
+    game().until("UIViewCurtainTransistion", 40);
+    EXPECT_NEAR(secondsUntil([this] { return game().sees("UIPopupLevelUp"); }), 5.5, kFrames);
+    game().until("UIPopupLevelUp/btnClaim", 10);
+    game().click("UIPopupLevelUp/btnClaim");
+    EXPECT_LT(secondsUntil(modeIs(Game::Main)), kFrames);
+    EXPECT_NEAR(secondsUntil(gone("UIViewCurtainTransistion")), 1.5, kFrames);
+}
+
+TEST_F(GameSwitch, LosingAndRegainingFocusEachCommitTheSave) {
+    // Each run ends as a killed game does once the disk has had its second: what was not committed is lost.
+    const auto thenKilled = [this] {
+        game().frame();
+        Preferences::instance().flush();
+        std::fflush(nullptr);
+        _exit(EXIT_SUCCESS);
+    };
+    // Flags that no commit of their own stores.
+    inEarlierRun([&] {
+        startInHub();
+        GameData::instance->tutGroup.tutSpawn.setValue(true);
+        game().background();
+        thenKilled();
+    });
+    inEarlierRun([&] {
+        launch();
+        EXPECT_TRUE(GameData::instance->tutGroup.tutSpawn.value());
+        finishSplash();
+        game().background();
+        GameData::instance->tutGroup.tutPk.setValue(true);
+        game().foreground();
+        thenKilled();
+    });
+    launch();
+    EXPECT_TRUE(GameData::instance->tutGroup.tutPk.value());
+}
 
 TEST_F(GameSwitch, TheCameraIsPutBackAtTheMidpointThoughTheModeThatLeavesMovedIt) {
     startInHub();

@@ -18,6 +18,8 @@
 #include "playtest/node_query.h"
 #include "screens/live/comments/comment_manager.h"
 #include "screens/live/gifts/bubble_gift.h"
+#include "screens/live/invitation/invitation.h"
+#include "screens/live/story/story_quest_card.h"
 #include "support/play_test.h"
 
 namespace ringlight {
@@ -53,9 +55,29 @@ protected:
         game().play(Game::Main);
         game().untilMode(Game::Main);
     }
+    /// The hub may greet a new level or ask for a rating on the way.
+    void closeHubPopups() {
+        for (int popup = 0; popup < 3 && uiManager().hasPopup(); ++popup) {
+            game().back();
+            game().wait(1);
+        }
+    }
     void goLive() {
         game().click("UISceneMenu/btnStartLiveStream");
         game().untilMode(Game::LiveStream);
+    }
+    /// Joins the invitation of an even level's fresh stream, and starts earning.
+    void joinTheFirstBattle() {
+        game().until("UIPopupPk/btnJoinFree");
+        game().click("UIPopupPk/btnJoinFree");
+        game().untilGone("UIPopupPk");
+        game().tap(kStream);
+    }
+    /// Leaves the side quest of an odd level's fresh stream for later.
+    void ignoreTheFirstInvitation() {
+        game().until("UIPopupComment/btnCancel");
+        game().click("UIPopupComment/btnCancel");
+        game().untilGone("UIPopupComment");
     }
     /// From the first tap to the level-up popup's last button.
     void streamUntilLevelUp() {
@@ -166,6 +188,7 @@ TEST_F(LiveStream, EndingAStreamEarlyPaysForItsSecondsAndKeepsTheLevel) {
     game().untilMode(Game::Main);
     EXPECT_EQ(purse(), (Wallet{before.money + reward, before.subs, before.diamonds, 1}));
     EXPECT_EQ(wallet(Exp), 0);
+    EXPECT_THAT(analytics(), testing::HasSubstr(R"({"event":"end_liveStream","params":{"level":"1"}})"));
 }
 
 TEST_F(LiveStream, APopupOnItsWayOutTakesNoMorePresses) {
@@ -273,6 +296,42 @@ TEST_F(LiveStream, AGiftPaysASponsorsShareOfTheIncomeAndAStoryStepIsBoughtOnce) 
     EXPECT_EQ(wallet(Money), money + gift - step.SpendCash);
 }
 
+TEST_F(LiveStream, TheStoryCardOffersItsStepAtItsPriceOnlyFromItsLevelAndWhileItIsDue) {
+    startInHub();
+    data().currency.set(Money, 0);
+    goLive();
+    auto& card = *game().node("poolQuestCard").get<UIProgressStoryQuestCard>();
+    const auto price = [this] { return game().node("poolQuestCard/textPrice").get<Label>(); };
+    const auto clickable = [this] { return game().node("poolQuestCard/myButton").get<MyButton>()->interactable(); };
+    const ProgressData& step = *data().progressGroup.getNextStoryQuest();
+    ASSERT_LE(step.Level, 1);
+
+    // Too dear: red and plain, and a click buys nothing.
+    EXPECT_EQ(price()->text(), Extends::toKMB(step.SpendCash));
+    EXPECT_EQ(price()->color, (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(game().sees("poolQuestCard/fxHighlight"));
+    EXPECT_TRUE(clickable());
+    game().click("poolQuestCard/myButton");
+    EXPECT_FALSE(data().progressGroup.isQuestComplete(step));
+
+    // The money that makes it affordable lights it up at once.
+    data().currency.set(Money, step.SpendCash);
+    game().frame();
+    EXPECT_EQ(price()->color, colors::kWhite);
+    EXPECT_TRUE(game().sees("poolQuestCard/fxHighlight"));
+
+    // A step of a later level only says which.
+    const auto later =
+        std::ranges::find_if(JsonData::instance->progressStory, [](const ProgressData& row) { return row.Level > 1; });
+    ASSERT_NE(later, JsonData::instance->progressStory.end());
+    card.setData(*later, false);
+    EXPECT_EQ(price()->text(), "REQ. LV " + std::to_string(later->Level));
+    EXPECT_EQ(price()->color, colors::kWhite);
+    EXPECT_FALSE(game().sees("poolQuestCard/viewCurrency"));
+    EXPECT_FALSE(game().sees("poolQuestCard/fxHighlight"));
+    EXPECT_FALSE(clickable());
+}
+
 TEST_F(LiveStream, OnceAGiftHasBeenTakenALivelyStreamBringsGiftsThatCostAnAd) {
     startInHub();
     goLive();
@@ -326,11 +385,9 @@ TEST_F(LiveStream, AGiftUpgradeBoughtBetweenStreamsBringsGiftsSoonerInTheNext) {
 TEST_F(LiveStream, AVersusBattleOnAnEvenLevelPaysTenTimesWhatItEarned) {
     startInHub(2);
     goLive();
-    game().until("UIPopupPk/btnJoinFree");
-    game().click("UIPopupPk/btnJoinFree");
-    game().untilGone("UIPopupPk");
-    game().tap(kStream);
+    joinTheFirstBattle();
     game().until("uISceneHomePkHub/hubCooldown");
+    EXPECT_THAT(analytics(), testing::HasSubstr(R"({"event":"dancing_accept","params":{"level":"2"}})"));
     game().wait(10);
     EXPECT_GT(std::stoi(game().text("uISceneHomePkHub/textViewerQuantity")), 0);
     EXPECT_GT(data().tempPkMoneyReward, 0);
@@ -346,6 +403,111 @@ TEST_F(LiveStream, AVersusBattleOnAnEvenLevelPaysTenTimesWhatItEarned) {
     EXPECT_EQ(wallet(Money), before.money + reward);
     EXPECT_EQ(wallet(Sub), before.subs + subs);
     EXPECT_EQ(data().tempPkMoneyReward, 0);
+}
+
+TEST_F(LiveStream, TheVersusRewardComesBackUntilItIsClaimedAndAnAdDoublesIt) {
+    startInHub(2);
+    goLive();
+    joinTheFirstBattle();
+    game().until("UIPopupPkReward/btnClaimX2", 40);
+    const std::int64_t reward = Amount::round(data().tempPkMoneyReward * 10);
+    const std::int64_t subs = std::stoll(game().text("UIPopupPkReward/textRewardSub").substr(1));
+    const Wallet before = purse();
+
+    // The back key pays nothing and leaves the pot, and the reward is offered again at once.
+    game().back();
+    game().untilGone("UIPopupPkReward");
+    EXPECT_EQ(purse(), before);
+    game().until("UIPopupPkReward/btnClaimX2", 1);
+
+    game().click("UIPopupPkReward/btnClaimX2");
+    game().untilGone("UIPopupPkReward", 15);
+    EXPECT_EQ(wallet(Money), before.money + 2 * reward);
+    EXPECT_EQ(wallet(Sub), before.subs + 2 * subs);
+    EXPECT_EQ(data().tempPkMoneyReward, 0);
+    game().wait(1);
+    EXPECT_FALSE(game().sees("UIPopupPkReward"));
+}
+
+TEST_F(LiveStream, EachLevelBringsItsOwnInterruptionsSixSecondsIntoAFreshStream) {
+    struct Gate {
+        int level;
+        const char* popup;  ///< none: nothing comes
+        bool boosts;
+    };
+    constexpr Gate kGates[]{
+        {1, nullptr, false},    {2, "UIPopupPk", false},     {3, "UIPopupComment", true},
+        {4, "UIPopupPk", true}, {5, "UIPopupComment", true},
+    };
+    startInHub();
+    for (const Gate& gate : kGates) {
+        SCOPED_TRACE(gate.level);
+        data().userGroup.setLevel(gate.level);
+        closeHubPopups();
+        goLive();
+        EXPECT_EQ(game().sees("btnAutoTap"), gate.boosts);
+        EXPECT_EQ(game().sees("btnX2Income"), gate.boosts);
+        const double live = Time::now();
+        const bool interrupted = game().waitFor([this] { return uiManager().hasPopup(); }, 12);
+        EXPECT_EQ(interrupted, gate.popup != nullptr);
+        if (gate.popup) {
+            EXPECT_NEAR(Time::now() - live, 6 + 2.5, 2.0 / 60);
+            EXPECT_TRUE(game().sees(gate.popup));
+            game().back();
+            game().waitFor([] { return !uiManager().hasPopup(); });
+        }
+        game().click("UISceneHome/btnHome");
+        game().click("UIPopupPromptEndLive/btnEnd");
+        game().untilMode(Game::Main);
+        game().wait(1);
+    }
+}
+
+TEST_F(LiveStream, AFinishedBattlesRewardComesBeforeAWaitingOfferWhichThenKeepsItsCountdown) {
+    startInHub(4);
+    goLive();
+    joinTheFirstBattle();
+    // Long enough to outlast the first offer's clock.
+    data().pkSecondsRemaining = 60;
+    Object listener;
+    int cues = 0;
+    listener.subscribe<EventPlayerNotifSideQuest>([&cues] { ++cues; });
+
+    // The auto-tap offer is cued while the battle still runs; the battle ends a second into its countdown.
+    ASSERT_TRUE(game().waitFor([&cues] { return cues == 1; }, 40));
+    ASSERT_GT(data().pkSecondsRemaining, 1);
+    game().wait(1);
+    data().pkSecondsRemaining = 0.01f;
+    game().until("UIPopupPkReward/btnClaim", 1);
+    EXPECT_FALSE(game().sees("UIPopupAutoTap"));
+
+    game().click("UIPopupPkReward/btnClaim");
+    game().untilGone("UIPopupPkReward");
+    EXPECT_NEAR(secondsUntil([this] { return game().sees("UIPopupAutoTap"); }), 1.5, 3.0 / 60);
+    EXPECT_EQ(cues, 1);
+}
+
+TEST_F(LiveStream, AnOfferWaitingWhenTheDayEndsOpensInTheNextStreamWithNoSecondCue) {
+    startInHub(3);
+    goLive();
+    ignoreTheFirstInvitation();
+    Object listener;
+    int phoneCues = 0;
+    listener.subscribe<EventPlayerNotifSideQuest>([&phoneCues] { ++phoneCues; });
+
+    // The day fills a second into the offer's countdown.
+    ASSERT_TRUE(game().waitFor([&phoneCues] { return phoneCues == 1; }, 40));
+    game().wait(1);
+    data().currency.set(Exp, LevelInfo::totalExp(3));
+    game().until("UIPopupLevelUp/btnClaim", 20);
+    EXPECT_FALSE(game().sees("UIPopupAutoTap"));
+    game().click("UIPopupLevelUp/btnClaim");
+    game().untilMode(Game::Main);
+    closeHubPopups();
+
+    goLive();
+    EXPECT_NEAR(secondsUntil([this] { return game().sees("UIPopupAutoTap"); }), 1.5, 3.0 / 60);
+    EXPECT_EQ(phoneCues, 1);
 }
 
 TEST_F(LiveStream, BothBoostsAreOfferedFreeOnceAndThenRun) {
@@ -378,6 +540,18 @@ TEST_F(LiveStream, BothBoostsAreOfferedFreeOnceAndThenRun) {
     EXPECT_EQ(game().text("btnAutoTap/textMessage"), "GET");
     EXPECT_TRUE(data().tutGroup.tutAutoTapClaimed.value());
     EXPECT_TRUE(data().tutGroup.tutX2IncomeClaimed.value());
+    EXPECT_THAT(analytics(), testing::HasSubstr(R"({"event":"use_auto_tap","params":{}})"));
+    EXPECT_THAT(analytics(), testing::HasSubstr(R"({"event":"use_x2_income","params":{}})"));
+
+    // With no ad to be had the button starts nothing; a watched one starts the boost.
+    StandIns::behaviour().ads = StandIns::Ads::Empty;
+    game().click("btnAutoTap");
+    game().wait(3);
+    EXPECT_LE(data().autoTapSecondsRemaining, 0);
+    StandIns::behaviour().ads = StandIns::Ads::Fill;
+    game().click("btnAutoTap");
+    EXPECT_TRUE(game().waitFor([] { return data().autoTapSecondsRemaining > 0; }, 20));
+    EXPECT_THAT(analytics(), testing::HasSubstr(R"("placement":"rv_auto_tap")"));
 }
 
 TEST_F(LiveStream, AnIgnoredInvitationWaitsInTheFeedAndOpensAgainFromIt) {
@@ -424,12 +598,70 @@ TEST_F(LiveStream, AnAcceptedInvitationPlaysItsGameAndTheNextComesAHundredSecond
     EXPECT_NEAR(streamUntilInvited(200), 102.5, 0.5);
 }
 
+struct InvitationCase {
+    Game game;
+    const char* title;
+    const char* missionPath;
+    std::string mission;
+    const char* accept;
+    const char* ignore;
+    std::string message;
+};
+
+TEST_F(LiveStream, EachInvitationSaysWhatItAsksAndReportsItsAnswerUnderItsGame) {
+    startInHub();
+    goLive();
+    const auto translated = [](Localization::ID id) { return Localization::Get(id); };
+    const std::string dressUpRequest = Localization::Get(JsonData::currentDressUpQuest().KeyRequest);
+    const InvitationCase cases[]{
+        {Game::DressUp, "Side Quest", "groupSideQuestDressUp/textContent", "CHANCE OUTFIT", "ACCEPT", "IGNORE",
+         dressUpRequest},
+        {Game::Acness, "New Challenge", "groupChallengeSkin/textContent", translated(Localization::MAKEOVER_TITLE_1),
+         "OK", "LATER", translated(Localization::MAKEOVER_DESC_1)},
+        {Game::WashHair, "New Challenge", "groupChallengeHair/textContent", translated(Localization::MAKEOVER_TITLE_2),
+         "OK", "LATER", translated(Localization::MAKEOVER_DESC_2)},
+        {Game::Bowling, "New Challenge", "groupSideQuestBowling/textContent", "BOWLING", "PLAY", "IGNORE", ""},
+        {Game::MukbangFreak, "MUKBANG TIME!", "groupSideQuestMuckbangFreak/textContent", "MUKBANG", "ACCEPT", "IGNORE",
+         ""},
+        {Game::AntSmasher, "New Challenge", "groupSideQuestAntSmasher/textContent", "COCKROACH\nSMASH", "PLAY",
+         "IGNORE", ""},
+        {Game::HairRemoveGame, "Side Quest", "groupChallengeHairRemoval/textContent", "REMOVE\nARMPIT", "ACCEPT",
+         "IGNORE", ""},
+    };
+    for (const InvitationCase& invitation : cases) {
+        const std::string name(nameOf(invitation.game));
+        SCOPED_TRACE(name);
+        uiManager().showPopup<UIPopupComment>().setData(invitation.game, false);
+        game().until("UIPopupComment/btnCancel");
+        EXPECT_EQ(game().text("UIPopupComment/textTitle"), invitation.title);
+        EXPECT_EQ(game().text(std::string("UIPopupComment/") + invitation.missionPath), invitation.mission);
+        EXPECT_EQ(game().text("UIPopupComment/textCapBtnOk"), invitation.accept);
+        EXPECT_EQ(game().text("UIPopupComment/textCapBtnCancel"), invitation.ignore);
+        EXPECT_EQ(game().text("UIPopupComment/textMessage"), invitation.message);
+
+        game().click("UIPopupComment/btnCancel");
+        game().untilGone("UIPopupComment");
+        EXPECT_THAT(analytics(), testing::HasSubstr(R"({"event":")" + name + R"(_ignore","params":{"level":"1"}})"));
+        game().wait(0.5);
+        EXPECT_TRUE(game().sees("specialComment"));
+    }
+    EXPECT_EQ(data().tutGroup.currentDressUpQuest, &JsonData::currentDressUpQuest());
+    EXPECT_THAT(analytics(),
+                testing::HasSubstr(R"({"event":"minigame_ignore","params":{"level":"1","game":"LiveStream"}})"));
+
+    // The feed holds the last one ignored; taken from there, it starts that game and names it in the reports.
+    game().click("specialComment");
+    game().click("UIPopupComment/btnOk");
+    game().untilMode(Game::HairRemoveGame);
+    EXPECT_THAT(analytics(), testing::HasSubstr(R"({"event":"HairRemoveGame_accept","params":{"level":"1"}})"));
+    EXPECT_THAT(analytics(),
+                testing::HasSubstr(R"({"event":"minigame_accept","params":{"level":"1","game":"LiveStream"}})"));
+}
+
 TEST_F(LiveStream, TheStreamStandsStillUnderAPopupAndInTheBackground) {
     startInHub(3);
     goLive();
-    game().until("UIPopupComment/btnCancel");
-    game().click("UIPopupComment/btnCancel");
-    game().untilGone("UIPopupComment");
+    ignoreTheFirstInvitation();
     game().tap(kStream);
     game().click("btnAutoTap");
     game().click("UIPopupAutoTap/btnWatchFree");

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "engine/scene/stage.h"
 #include "framework/boot/base_game_loader.h"
 
@@ -31,6 +33,17 @@ void PlayTest::finishSplash() {
     if (game().sees("PopupGDPR")) game().click("PopupGDPR/btnAgree");
     game().untilGone("Splash");
     game().frame();
+}
+
+double PlayTest::secondsUntil(const std::function<bool()>& condition) {
+    const double from = Time::now();
+    EXPECT_TRUE(game().waitFor(condition));
+    return Time::now() - from;
+}
+
+std::string PlayTest::analytics() const {
+    std::ifstream file(options.app.dataFolder / "analytics.jsonl");
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 void PlayTest::inEarlierRun(const Action& run) {

@@ -18,6 +18,10 @@ protected:
     /// Plays through the consent popup and the splash into the first mode.
     void finishSplash();
     playtest::Driver& game() { return *game_; }
+    /// Game time until the condition holds, which it must within the driver's patience.
+    double secondsUntil(const std::function<bool()>& condition);
+    /// Every analytics event sent on the test's folder so far, a line each.
+    std::string analytics() const;
 
     /// Plays a whole run in a process of its own and quits it, so that the next `launch` is a restart.
     /// It must come before this process's own `launch`.

@@ -51,8 +51,13 @@ TEST_F(WashHair, TheWrongToolIsMarkedAndSheComplainsAtMostOnceInAWhile) {
     EXPECT_TRUE(game().sees("fxAngry"));
     const std::string_view sulking = body().streamer().currentAnimation();
     EXPECT_EQ(sulking, "angry");
+    const Node& mark = game().node("fxAngry");
+    game().wait(1);
+    EXPECT_NEAR(mark.scale.x, 1, 0.01f) << "the angry mark stays up a while";
+    game().wait(1.05f);
+    EXPECT_NEAR(mark.scale.x, 0, 0.01f) << "and is gone two seconds after the complaint";
 
-    game().wait(2.5f);
+    game().wait(0.45f);
     EXPECT_FALSE(game().sees("viewNotMactched"));
     body().streamer().setAnimation(0, "sad_idle", true);
     dropOnHair(kDryer);

@@ -6,7 +6,8 @@ namespace ringlight::inline minigame_wash_hair {
 namespace {
 
 constexpr float kAngryGrowSeconds = 0.5f;
-constexpr float kAngryStaySeconds = 1.5f;
+/// From the complaint to the mark's shrinking away, counted from its start.
+constexpr float kAngryShrinkDelay = 1.5f;
 
 const ComponentType<WashHairGame> type;
 
@@ -91,7 +92,7 @@ void WashHairGame::onUsingWrongTool() {
     mark.setActive(true);
     mark.killTweens();
     mark.scaleTo(1, kAngryGrowSeconds).from(0.0f).ease(Ease::OutBack);
-    mark.scaleTo(0, kAngryGrowSeconds).delay(kAngryGrowSeconds + kAngryStaySeconds);
+    mark.scaleTo(0, kAngryGrowSeconds).delay(kAngryShrinkDelay);
     audioManager().playSfx("Wrong_item");
 }
 

@@ -37,6 +37,8 @@ constexpr float kHighStaminaGiftChance = 0.2f;
 constexpr int kMostBubblesForHighStamina = 1;
 constexpr int kAdBubbleEvery = 3;
 constexpr float kBubbleStackStep = 250;
+/// During a battle she stands to the right, where a bubble would hide her face: it floats by her skirt instead.
+constexpr Vec2 kBattleBubbleDrop{0, -270};
 
 constexpr float kLiveMinute = 60;
 constexpr int kFirstBoostLevel = 3;
@@ -261,7 +263,8 @@ UISceneHomeBtnBubbleGift& UISceneHome::spawnBubbleGift() {
     UISceneHomeBtnBubbleGift& bubble = Extends::obtain(poolBubbleGift);
     bubble.spawn();
     if (++bubleGiftShowCount % kAdBubbleEvery == 0) bubble.setAdItem(data().tutGroup.tutBubbleGift.value());
-    bubble.node().position = bubbleGiftStartPos + Vec2{0, kBubbleStackStep * static_cast<float>(below)};
+    const Vec2 start = data().pkSecondsRemaining > 0 ? bubbleGiftStartPos + kBattleBubbleDrop : bubbleGiftStartPos;
+    bubble.node().position = start + Vec2{0, kBubbleStackStep * static_cast<float>(below)};
     return bubble;
 }
 

@@ -1,15 +1,22 @@
 // A stream played by the pointer: its days, its battles, its boosts, its invitations, and its clocks.
 #include <fstream>
 
+#include "engine/effects/particles.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/label.h"
 #include "engine/input/pointer_router.h"
 #include "engine/scene/stage.h"
 #include "framework/util/amounts.h"
 #include "framework/util/extends.h"
 #include "framework/views/ui_manager.h"
 #include "game/economy/formulas.h"
+#include "game/game_events.h"
 #include "game/state/game_data.h"
 #include "game/tables/json_data.h"
+#include "game/text/localization.h"
+#include "platform/stand_ins/stand_ins.h"
 #include "playtest/node_query.h"
+#include "screens/live/comments/comment_manager.h"
 #include "screens/live/gifts/bubble_gift.h"
 #include "support/play_test.h"
 
@@ -54,6 +61,22 @@ protected:
     void streamUntilLevelUp() {
         game().tap(kStream);
         game().until("UIPopupLevelUp/btnClaim", 60);
+    }
+
+    /// Streams, taking each boost that is offered, until an invitation opens or that much of the stream has gone by
+    /// with no popup over it; returns how much has.
+    float streamUntilInvited(float mostSeconds) {
+        float streamed = 0;
+        while (!game().sees("UIPopupComment") && streamed < mostSeconds) {
+            for (const std::string popup : {"UIPopupAutoTap", "UIPopupX2Income"}) {
+                if (!game().sees(popup + "/btnWatchFree")) continue;
+                game().click(popup + "/btnWatchFree");
+                game().untilGone(popup);
+            }
+            if (!uiManager().hasPopup()) streamed += playtest::Driver::kFrameSeconds;
+            game().frame();
+        }
+        return streamed;
     }
 
     /// Plays a first day to its claim in an earlier run, then restarts, and returns the purse of both runs.
@@ -160,6 +183,70 @@ TEST_F(LiveStream, APopupOnItsWayOutTakesNoMorePresses) {
     EXPECT_EQ(currentGame, Game::LiveStream);
 }
 
+TEST_F(LiveStream, TheGaugeFillsWithTheStaminaSparklesAtItsEdgeAndBlazesWhenFull) {
+    startInHub();
+    goLive();
+    auto& normal = *game().node("fxEnergeryNormal").get<Particles>();
+    auto& full = *game().node("fxEnergeryMax").get<Particles>();
+    const float height = game().node("rtProgressFull").size().y;
+    struct Case {
+        float stamina;
+        bool normalPlays, fullPlays;
+    };
+    // Untapped, the stamina stays where it is put.
+    for (const Case& c : {Case{95, false, true}, Case{50, true, false}, Case{0, false, false}}) {
+        SCOPED_TRACE(c.stamina);
+        data().staminaGroup.staminaValue = c.stamina;
+        game().wait(0.1f);
+        EXPECT_FLOAT_EQ(game().node("imgProgres").get<Image>()->fill, c.stamina / 100);
+        EXPECT_EQ(normal.isPlaying(), c.normalPlays);
+        EXPECT_EQ(full.isPlaying(), c.fullPlays);
+        if (c.normalPlays) {
+            EXPECT_FLOAT_EQ(normal.node().position.y, height / 2);
+        }
+    }
+}
+
+TEST_F(LiveStream, CommentsComeFasterWithStaminaAndKinderWithEachChapter) {
+    struct Case {
+        int chapter;
+        float stamina;
+        float secondsApart;
+        float hostileShare;
+    };
+    for (const Case& c : {Case{1, 0, 2.25f, 0.8f}, Case{4, 100, 0.75f, 0.4f}}) {
+        SCOPED_TRACE(c.chapter);
+        inEarlierRun([&] {
+            startInHub();
+            data().userGroup.chapter.setValue(c.chapter);
+            goLive();
+            // Untapped, the stamina stays where it is put.
+            data().staminaGroup.staminaValue = c.stamina;
+            std::set<std::string> hostile;
+            for (const CommentData& comment : JsonData::instance->badComments) {
+                hostile.insert(Localization::Get(comment.KeyDesc));
+            }
+            const Node& feed = game().node("commentManager");
+            const CommentView* newest = nullptr;
+            int comments = 0;
+            int hostileComments = 0;
+            const double start = Time::now();
+            while (comments < 200) {
+                game().frame();
+                for (const auto& row : feed.children()) {
+                    const auto* view = row->get<CommentView>();
+                    if (!view || !row->isActive() || view->level != 1 || view == newest) continue;
+                    newest = view;
+                    ++comments;
+                    hostileComments += hostile.contains(row->find("textMessage")->get<Label>()->text());
+                }
+            }
+            EXPECT_NEAR((Time::now() - start) / comments, c.secondsApart, 0.02);
+            EXPECT_NEAR(static_cast<float>(hostileComments) / comments, c.hostileShare, 0.08);
+        });
+    }
+}
+
 TEST_F(LiveStream, AGiftPaysASponsorsShareOfTheIncomeAndAStoryStepIsBoughtOnce) {
     startInHub();
     goLive();
@@ -184,6 +271,32 @@ TEST_F(LiveStream, AGiftPaysASponsorsShareOfTheIncomeAndAStoryStepIsBoughtOnce) 
     EXPECT_TRUE(data().progressGroup.isQuestComplete(step));
     game().click("poolQuestCard/myButton");
     EXPECT_EQ(wallet(Money), money + gift - step.SpendCash);
+}
+
+TEST_F(LiveStream, OnceAGiftHasBeenTakenALivelyStreamBringsGiftsThatCostAnAd) {
+    startInHub();
+    goLive();
+    game().until("poolBubbleGift/myButton", 10);
+    EXPECT_FALSE(game().sees("poolBubbleGift/iconAd"));
+    game().click("poolBubbleGift/myButton");
+
+    Object listener;
+    int gifts = 0;
+    listener.subscribe<EventCurrencyBlast>([&gifts] { ++gifts; });
+    // Taps fill the gauge, and a full gauge brings gifts every few seconds.
+    const double deadline = Time::now() + 30;
+    while (!game().sees("poolBubbleGift/myButton") && Time::now() < deadline) game().tap(kStream);
+    EXPECT_TRUE(game().sees("poolBubbleGift/iconAd"));
+
+    StandIns::behaviour().ads = StandIns::Ads::Empty;
+    game().click("poolBubbleGift/myButton");
+    game().wait(3);
+    EXPECT_EQ(gifts, 0);
+    EXPECT_TRUE(game().sees("poolBubbleGift/myButton"));
+
+    StandIns::behaviour().ads = StandIns::Ads::Fill;
+    game().click("poolBubbleGift/myButton");
+    EXPECT_TRUE(game().waitFor([&gifts] { return gifts == 1; }, 20));
 }
 
 TEST_F(LiveStream, AGiftUpgradeBoughtBetweenStreamsBringsGiftsSoonerInTheNext) {
@@ -284,8 +397,16 @@ TEST_F(LiveStream, AnIgnoredInvitationWaitsInTheFeedAndOpensAgainFromIt) {
     EXPECT_TRUE(game().sees("specialComment"));
 
     // The side quest's clock stays parked: no second invitation comes in this stream.
-    game().wait(30);
-    EXPECT_FALSE(game().sees("UIPopupComment"));
+    EXPECT_GE(streamUntilInvited(150), 150);
+
+    // Accepted from the feed, it plays the game that it held, and the feed lets it go.
+    const Game invited = data().userGroup.nextMiniGame();
+    game().click("specialComment");
+    game().click("UIPopupComment/btnOk");
+    game().untilMode(invited);
+    game().click("btnBack");
+    game().untilMode(Game::LiveStream);
+    EXPECT_FALSE(game().sees("specialComment"));
 }
 
 TEST_F(LiveStream, AnAcceptedInvitationPlaysItsGameAndTheNextComesAHundredSecondsOfStreamLater) {
@@ -300,17 +421,7 @@ TEST_F(LiveStream, AnAcceptedInvitationPlaysItsGameAndTheNextComesAHundredSecond
 
     // Back from a side quest the stream keeps its clocks, and the next invitation comes 100 s of stream after the
     // acceptance, its cue 2.5 s before it. The boosts are taken as they are offered.
-    float streamed = 0;
-    while (!game().sees("UIPopupComment") && streamed < 200) {
-        for (const std::string popup : {"UIPopupAutoTap", "UIPopupX2Income"}) {
-            if (!game().sees(popup + "/btnWatchFree")) continue;
-            game().click(popup + "/btnWatchFree");
-            game().untilGone(popup);
-        }
-        if (!uiManager().hasPopup()) streamed += playtest::Driver::kFrameSeconds;
-        game().frame();
-    }
-    EXPECT_NEAR(streamed, 102.5, 0.5);
+    EXPECT_NEAR(streamUntilInvited(200), 102.5, 0.5);
 }
 
 TEST_F(LiveStream, TheStreamStandsStillUnderAPopupAndInTheBackground) {
@@ -349,8 +460,7 @@ TEST_F(LiveStream, TheStreamStandsStillUnderAPopupAndInTheBackground) {
              EXPECT_EQ(clocks(), held);
              game().foreground();
              // Coming back may bring an app-open ad first, which holds the game as well.
-             game().until("HouseAppOpen", 2);
-             game().untilGone("HouseAppOpen");
+             if (game().waitFor([&] { return game().sees("HouseAppOpen"); }, 2)) game().untilGone("HouseAppOpen");
          }},
     };
     for (const auto& [pause, hold] : pauses) {

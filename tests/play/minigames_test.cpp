@@ -4,11 +4,12 @@
 
 #include "minigames/ant_smasher/ant_smasher.h"
 #include "minigames/bowling/bowling_game.h"
+#include "minigames/hair_removal/hair_remove_game.h"
 #include "minigames/ice_cream/ice_cream_game.h"
 #include "minigames/mukbang/mukbang_game.h"
+#include "play/makeover_fixture.h"
 #include "playtest/minigame_moves.h"
 #include "playtest/script.h"
-#include "play/makeover_fixture.h"
 
 namespace ringlight {
 namespace {
@@ -29,7 +30,8 @@ protected:
     /// paid and that the stream came back.
     void claimFor(int score, std::string_view button = kClaim, int times = 1) {
         const Game mode = currentGame;
-        const std::int64_t money = wallet(Currency::Type::Money) + times * LogicGeneral::calcMiniGameMoneyReward(mode, score);
+        const std::int64_t money =
+            wallet(Currency::Type::Money) + times * LogicGeneral::calcMiniGameMoneyReward(mode, score);
         const std::int64_t subs = wallet(Currency::Type::Sub) + times * LogicGeneral::calcMiniGameSubReward();
         listenForModes();
         game().click(button);
@@ -139,6 +141,48 @@ TEST_F(Minigames, OnlyTheDishAskedForAndLetGoNearHerMouthIsEaten) {
     offer(wanted.node(), 2.7f);
     EXPECT_EQ(show.currentState(), MukbangGame::State::Eating);
     EXPECT_EQ(wanted.currentStep, 1);
+}
+
+TEST_F(Minigames, OnlyTheToolOfTheStepWorksAndAHalfPulledHairKeepsItsPull) {
+    enter(Game::HairRemoveGame);
+    const HairRemoveGame& salon = *game().node("HairRemoveGame").get<HairRemoveGame>();
+    // Where the pointer puts the tool's tip.
+    const auto tipAt = [&](const Node& tool, Vec2 world) {
+        const Node& tip = *tool.get<HairRemoveGameTool>()->activePoint;
+        return playtest::pointOfWorld(world - (tip.worldPosition() - tool.worldPosition()));
+    };
+    // Up from below, so that it passes no other hair on the way.
+    const auto take = [&](std::string_view path, Vec2 world) {
+        const Node& tool = game().node(path);
+        game().press(playtest::centerOf(tool));
+        game().move(tipAt(tool, {world.x, tool.worldPosition().y}));
+        game().move(tipAt(tool, world));
+        return std::ref(tool);
+    };
+    const Image& mark = *game().node("viewMarks").get<Image>();
+    take("tray/cream", mark.node().worldPosition());
+    game().wait(2.5f);
+    game().release();
+    EXPECT_EQ(salon.step(), 0) << "the cream waits for the hairs";
+    EXPECT_EQ(mark.color.a, 1);
+
+    std::vector<Node*> hairs = playtest::findVisible("hairs");
+    Node& hair = **std::ranges::min_element(hairs, {}, [](const Node* h) { return h->worldPosition().y; });
+    const HairRemoveGameHair& pulling = *hair.get<HairRemoveGameHair>();
+    const Node& pick = take("tray/pick", hair.worldPosition());
+    game().move(tipAt(pick, hair.worldPosition() - Vec2{0, 0.6f}));
+    game().wait(0.3f);
+    EXPECT_GT(hair.scale.x, pulling.startScale.x);
+    EXPECT_EQ(pulling.progress, 0) << "too short a pull only stretches it";
+    game().move(tipAt(pick, hair.worldPosition() - Vec2{0, 1.6f}));
+    game().wait(0.5f);
+    game().release();
+    const float progress = pulling.progress;
+    EXPECT_GT(progress, 0);
+    EXPECT_FALSE(pulling.pulled);
+    game().wait(1);
+    EXPECT_EQ(pulling.progress, progress) << "let go, it keeps its pull";
+    EXPECT_GT(hair.scale.x, pulling.startScale.x);
 }
 
 TEST_F(Minigames, ADishEatenPastItsLastBiteKeepsItsLastLook) {

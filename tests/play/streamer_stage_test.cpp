@@ -86,7 +86,11 @@ TEST_F(StreamerStage, DancesHarderInEachStaminaBandAndStaysIdleOffTheStream) {
         EXPECT_EQ(danceEffects(), effects) << stamina;
     }
 
+    const Node* stage = &game().node("StreamerGame");
+    const Room* streamedIn = &room();
     enter(Game::Main);
+    EXPECT_EQ(&game().node("StreamerGame"), stage) << "the hub keeps the stage of the stream";
+    EXPECT_EQ(&room(), streamedIn);
     EXPECT_EQ(streamer->danceState(), DanceState::Idle) << "the hub counts no stamina";
     EXPECT_EQ(danceEffects(), std::vector<bool>(3, false));
 }
@@ -158,6 +162,11 @@ TEST_F(StreamerStage, TheCockroachStaysUntilTheLastHoldEndsAndTheDayEndsInConfet
     game().waitFor([&] { return playing() == "wave_hand_1"; });
     EXPECT_TRUE(shows(streamer->endGameFx));
     EXPECT_EQ(streamer->danceState(), DanceState::Notif);
+
+    enter(Game::Main);
+    EXPECT_FALSE(shows(streamer->endGameFx)) << "a new entry clears the stage";
+    EXPECT_FLOAT_EQ(streamer->holdRemaining(), 0);
+    EXPECT_EQ(streamer->danceState(), DanceState::Idle);
 }
 
 TEST_F(StreamerStage, AGuestJoinsWithHerCardAndTuneAndTheStreamerMakesRoom) {

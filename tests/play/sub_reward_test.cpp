@@ -2,8 +2,10 @@
 // the items that they queue for the merge board, and a table row that names an item the game does not have.
 #include <fmt/format.h>
 
+#include "framework/controls/my_button.h"
 #include "framework/util/extends.h"
 #include "game/tables/json_data.h"
+#include "platform/stand_ins/stand_ins.h"
 #include "screens/rewards/sub_reward_bar.h"
 #include "hub_fixture.h"
 
@@ -71,6 +73,13 @@ TEST_F(SubRewards, TwoMilestonesChainOneDoubledAndTheirItemsWaitForTheMergeBoard
     EXPECT_EQ(queuedItems(), (std::vector{top, shoe, shoe}));
     openHub();
     EXPECT_FALSE(game().sees("UIPopupSubReward")) << "nothing is left to claim";
+    game().click("viewSub");
+    game().until("UIPopupSubReward");
+    game().wait(1);
+    EXPECT_TRUE(game().node("UIPopupSubReward/btnBack").get<MyButton>()->interactable())
+        << "once the tree has scrolled";
+    game().click("UIPopupSubReward/btnBack");
+    game().untilGone("UIPopupSubReward");
 
     game().click("btnMergeMakeup");
     game().untilMode(Game::MergeMakeup);
@@ -93,6 +102,26 @@ TEST_F(SubRewards, AnItemThatTheGameLacksIsPassedOverAndTheRestIsPaid) {
     game().untilGone("UIPopupSubReward");
     EXPECT_EQ(wallet().get(Money), first.RwCash);
     EXPECT_EQ(queuedItems(), std::vector{shoe});
+    EXPECT_EQ(user().subClaimLevelValue(), 1);
+}
+
+TEST_F(SubRewards, AnAdClosedBeforeItsEndPaysNothingAndThePlainClaimStillPaysOnce) {
+    launch();
+    const SubReward& first = JsonData::instance->subRw.front();
+    player(2, 0, 0, first.SubCount);
+    openHub();
+    game().click("viewBlindBox/btnClaim");
+    game().until("viewReward/btnClaim");
+
+    StandIns::behaviour().ads = StandIns::Ads::CloseEarly;
+    game().click("viewReward/btnClaimX2");
+    watchAd();
+    EXPECT_EQ(wallet().get(Money), 0);
+    EXPECT_TRUE(game().sees("viewReward/btnClaim"));
+
+    game().click("viewReward/btnClaim");
+    game().untilGone("UIPopupSubReward");
+    EXPECT_EQ(wallet().get(Money), first.RwCash);
     EXPECT_EQ(user().subClaimLevelValue(), 1);
 }
 

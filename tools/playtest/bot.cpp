@@ -1,6 +1,7 @@
 #include "playtest/bot.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "game/state/game_data.h"
 #include "playtest/bot_moves.h"
@@ -65,15 +66,26 @@ class Bot {
 public:
     Bot(Driver& game, int level) : game_(game), level_(level) {}
 
-    void run() {
+    BotRun run() {
         while (!GameData::instance || GameData::instance->userGroup.level() < level_) {
             if (!isCovered() && !answerPopup(game_)) playMode(game_, memory_);
             game_.wait(kLookSeconds);
             checkProgress();
+            noteChapter();
         }
+        return run_;
     }
 
 private:
+    void noteChapter() {
+        if (!GameData::instance) return;
+        const UserGroup& user = GameData::instance->userGroup;
+        if (run_.chapterLevels.empty() || user.chapter.value() > chapter_) {
+            chapter_ = user.chapter.value();
+            run_.chapterLevels.push_back(user.level());
+        }
+    }
+
     void checkProgress() {
         if (!GameData::instance) return;
         const Progress now = Progress::now();
@@ -92,14 +104,20 @@ private:
     Driver& game_;
     int level_;
     BotMemory memory_;
+    BotRun run_;
+    int chapter_ = 0;
     Progress last_;
     float still_ = 0;
 };
 
 }  // namespace
 
-void bot(Driver& game, int level) {
-    Bot(game, level).run();
+BotRun bot(Driver& game, int level) {
+    return Bot(game, level).run();
+}
+
+std::string describe(const BotRun& run) {
+    return fmt::format("chapters_at={}", fmt::join(run.chapterLevels, ","));
 }
 
 }  // namespace ringlight::playtest

@@ -6,8 +6,16 @@
 
 namespace ringlight::playtest {
 
+/// How a run went, to hold the game's pace against.
+struct BotRun {
+    /// The level at which each chapter was entered, from the chapter she started in.
+    std::vector<int> chapterLevels;
+};
+
 /// Plays until the player reaches `level`. Throws std::runtime_error, naming the mode and the level, when nothing has
 /// moved on for a long while.
-void bot(Driver& game, int level);
+BotRun bot(Driver& game, int level);
+/// "chapters_at=1,5,13".
+std::string describe(const BotRun& run);
 
 }  // namespace ringlight::playtest

@@ -74,7 +74,7 @@ const std::map<std::string_view, Command> kCommands{
     {"shot", {"FILE.png", [](const Line& l) { l.game.shot(l.word(0)); }}},
     {"measure", {"S", [](const Line& l) { l.out << describe(measure(l.game, l.number(0))) << '\n'; }}},
     {"monkey", {"S", [](const Line& l) { monkey(l.game, l.number(0)); }}},
-    {"bot", {"LEVEL", [](const Line& l) { bot(l.game, static_cast<int>(l.number(0))); }}},
+    {"bot", {"LEVEL", [](const Line& l) { l.out << describe(bot(l.game, static_cast<int>(l.number(0)))) << '\n'; }}},
 };
 
 void runLine(Driver& game, std::string_view text, std::ostream& out) {

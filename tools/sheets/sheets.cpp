@@ -170,13 +170,17 @@ void drawCast(const Request& request) {
 
 void drawFaces(const Request& request) {
     if (!request.wants("faces")) return;
-    Pages pages(request, "faces", 6, 8);
+    Pages pages(request, "faces", 6, 9);
     const std::pair<const char*, float> moods[]{
         {"idle", 0.4f},      {"happy", 0.5f},    {"sad_idle", 1.0f},         {"angry", 1.5f},
         {"scary_idle", .5f}, {"cry_idle", 0.5f}, {"sitting_eat_good", 0.6f}, {"love", 0.5f},
         {"talking", 0.3f},   {"laugh", 0.5f},
     };
     for (const auto& [mood, time] : moods) faceInCell(addDressed(pages.next(mood), 6.5f, 0, mood, time));
+    Figure& blinking = addDressed(pages.next("blink"), 6.5f, 0, "idle", 0.4f);
+    const Sprite* open = blinking.spriteIn("eyes");
+    for (int frame = 0; frame < 60 * 12 && blinking.spriteIn("eyes") == open; ++frame) blinking.advance(1.0f / 60);
+    faceInCell(blinking);
     for (int level = 1; level <= MAX_ITEM_LEVEL; ++level) {
         const MergeItemData& face = *getMergeItemData(EquipItemType::Makeup, level);
         const MergeItemData& hair = *getMergeItemData(EquipItemType::Hair, level);

@@ -20,7 +20,8 @@ void Room::load() {
 }
 
 RoomItem* Room::itemNamed(std::string_view codeName) const {
-    const auto item = std::ranges::find(items, codeName, [](const Ref<RoomItem>& i) { return i->node().name; });
+    const auto item =
+        std::ranges::find(items, codeName, [](const Ref<RoomItem>& i) -> const std::string& { return i->node().name; });
     return item == items.end() ? nullptr : item->get();
 }
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/camera.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/scene/camera.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/views/ui_manager.h"
 
@@ -149,11 +149,7 @@ void AntSmasher::checkHit(Vec2 m) {
         if (!Extends::isActive(ant) || ant->isSmashed) continue;
         if (glm::distance(ant->node().worldPosition(), m) > kSlapReach) continue;
         ant->getSmashed();
-        if (!hit && fxSlap) {
-            fxSlap->setWorldPosition(m);
-            fxSlap->setActive(false);
-            fxSlap->setActive(true);
-        }
+        if (!hit) replayFx(fxSlap, m);
         hit = true;
         setHitCount(hitCount + 1);
         if (hitCount >= TOTAL) {

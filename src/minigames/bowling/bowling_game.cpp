@@ -3,10 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/figure/figure.h"
-#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "framework/audio/audio_manager.h"
-#include "framework/views/ui_manager.h"
 
 namespace ringlight {
 namespace {
@@ -66,13 +64,21 @@ void BowlingBall::resetItem() {
 
 void BowlingBall::onContact(Node& other) {
     BowlingItem::onContact(other);
-    if (other.name == "bowling_pin" && !std::exchange(playSound, true)) audioManager().playSfx("032_Bowlingdo");
+    if (other.name != "bowling_pin" || std::exchange(playSound, true)) return;
+    audioManager().playSfx("032_Bowlingdo");
+    if (BowlingGame::instance) BowlingGame::instance->onStrike(*this);
 }
 
 void BowlingGame::fields(Fields& f) {
     Minigame::fields(f);
     f("poolBallView", poolBallView)("poolPinView", poolPinView)("poolBall", poolBall)("poolPin", poolPin);
     f("lamps", lamps)("arrow", arrow)("textScore", textScore)("lane", lane)("streamer", streamer);
+    f.optional("fxStrike", fxStrike);
+}
+
+void BowlingGame::onStrike(const BowlingBall& ball) {
+    replayFx(fxStrike, ball.view->worldPosition());
+    streamer->playThenLoop("happy", "idle");
 }
 
 Vec3 BowlingGame::project(Vec3 p) const {

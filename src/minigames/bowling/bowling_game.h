@@ -51,7 +51,8 @@ private:
 class BowlingPin : public BowlingItem {};
 
 /// Fields: the pools `poolBallView`, `poolPinView`, `poolBall`, `poolPin`; `lamps` (one a ball), `arrow`,
-/// `textScore`, `lane` (the bodies' parent), and `streamer` in her camera.
+/// `textScore`, `lane` (the bodies' parent), `fxStrike` (optional: the burst where the ball meets the pins), and
+/// `streamer` in her camera.
 class BowlingGame : public Minigame {
 public:
     static constexpr int kBalls = 3;
@@ -73,6 +74,8 @@ public:
     bool isAiming() const;
     int pinsDown() const { return score; }
     State currentState() const { return state; }
+    /// The ball has met the first pin of its roll.
+    void onStrike(const BowlingBall& ball);
 
 private:
     void update() override;
@@ -93,6 +96,7 @@ private:
     Ref<Node> arrow;
     Ref<Label> textScore;
     Ref<Node> lane;
+    Ref<Node> fxStrike;
     Ref<Figure> streamer;
     Ref<BowlingBall> usingBall;
     float tAutoNext = 0;

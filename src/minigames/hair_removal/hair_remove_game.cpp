@@ -1,7 +1,6 @@
 #include "minigames/hair_removal/hair_remove_game.h"
 
 #include "engine/figure/figure.h"
-#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "framework/audio/audio_manager.h"
 
@@ -169,7 +168,8 @@ void HairRemoveGame::rubCream(float dt) {
     if (glm::distance(tip, viewMarks.front()->node().worldPosition()) > kCreamReach) return;
     currentTool->setToolActivate(true);
     markProgress += dt;
-    for (const Ref<Image>& mark : viewMarks) mark->color = colors::kWhite.withAlpha(std::max(0.0f, 1 - 0.5f * markProgress));
+    for (const Ref<Image>& mark : viewMarks)
+        mark->color = colors::kWhite.withAlpha(std::max(0.0f, 1 - 0.5f * markProgress));
     if (markProgress < kCreamSeconds) return;
     currentStep = kDone;
     putToolAway();

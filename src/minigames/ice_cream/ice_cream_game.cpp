@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/camera.h"
-#include "engine/core/random.h"
-#include "framework/util/extends.h"
 #include "engine/input/input.h"
+#include "engine/scene/camera.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/util/extends.h"
 #include "framework/views/ui_manager.h"
 
 namespace ringlight {
@@ -41,7 +40,7 @@ void IceCreamGamePiece::onEnable() {
 
 void IceCreamGame::fields(Fields& f) {
     Minigame::fields(f);
-    f("pool", pool)("textScore", textScore)("streamer", streamer);
+    f("pool", pool)("textScore", textScore)("streamer", streamer).optional("fxLand", fxLand);
 }
 
 void IceCreamGame::show() {
@@ -133,6 +132,7 @@ void IceCreamGame::land(IceCreamGamePiece& piece) {
     piece.collisionCallback = [this](IceCreamGamePiece& landed, Node& other) { checkCollisionOver(landed, other); };
     audioManager().playSfx("Cream_drop");
     streamer->playThenLoop("happy", "idle");
+    replayFx(fxLand, piece.node().worldPosition());
     nextPiece();
 }
 

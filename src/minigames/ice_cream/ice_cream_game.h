@@ -27,7 +27,8 @@ private:
     void onEnable() override;
 };
 
-/// Fields: `pool` of scoops, `textScore`, and `streamer` in her camera.
+/// Fields: `pool` of scoops, `textScore`, `fxLand` (optional: sparkles where a scoop lands), and `streamer` in her
+/// camera.
 class IceCreamGame : public Minigame {
 public:
     /// The scoop slides between these.
@@ -59,6 +60,7 @@ private:
     int direction = 1;
     int stackCount = 0;
     Ref<Label> textScore;
+    Ref<Node> fxLand;
     Ref<Figure> streamer;
     float tEndState = 0;
     bool rewarded = false;

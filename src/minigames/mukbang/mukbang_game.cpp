@@ -139,10 +139,7 @@ void MukbangGame::eat(MukBangFoodItem& bite) {
     ++currentStep;
     tBackState = kEatingSeconds;
     audioManager().playSfx(normal ? Extends::random(kLikes) : Extends::random(kDislikes));
-    if (sparkles) {
-        sparkles->setActive(false);
-        sparkles->setActive(true);
-    }
+    replayFx(sparkles);
     if (normal) requestHub->scaleTo(0, 0.25f).ease(Ease::InBack);
 }
 

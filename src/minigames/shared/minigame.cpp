@@ -36,6 +36,14 @@ void Minigame::hideTutHand() {
     Extends::setActive(std::exchange(tutorialHand, nullptr), false);
 }
 
+void Minigame::replayFx(const Ref<Node>& fx, std::optional<Vec2> world) {
+    if (!fx) return;
+    if (world) fx->setWorldPosition(*world);
+    // Particles start anew each time they are shown.
+    fx->setActive(false);
+    fx->setActive(true);
+}
+
 void Minigame::showReward(int score) {
     uiManager().showPopup<UIPopupMiniGameReward>().setData(score);
 }

@@ -1,6 +1,8 @@
 // What every minigame shares: its way back to the stream, its skip, its pointing hand and its reward.
 #pragma once
 
+#include <optional>
+
 #include "engine/figure/figure.h"
 #include "screens/tutorial/soft_tutorial.h"
 
@@ -24,6 +26,9 @@ protected:
     /// A hand that the next press hides. With `count = UITutorialHand::kStays` only `hideTutHand` does.
     UITutorialHand& showTutHand(Vec2 world);
     void hideTutHand();
+
+    /// Plays an effect again from its start, moved first to a point of the world if one is given. None does nothing.
+    static void replayFx(const Ref<Node>& fx, std::optional<Vec2> world = std::nullopt);
 
     /// Opens the reward popup, whose claim leads back to the stream.
     static void showReward(int score = 1);

@@ -97,18 +97,29 @@ void UISceneHome::buildTimers() {
         timer.park();
         pendingPopupSideQuest.start();
     });
-    autoTapCountDown = &addTimeCount(
-        kFirstAutoTapSeconds, [] { return data().autoTapSecondsRemaining <= 0; },
-        [this](TimeCount& timer) {
-            timer.interval = kAutoTapSeconds;
-            pendingAutoTap.start();
+    autoTapCountDown =
+        &addBoostOffer(kFirstAutoTapSeconds, kAutoTapSeconds, &GameData::autoTapSecondsRemaining, pendingAutoTap);
+    x2IncomeCountDown =
+        &addBoostOffer(kFirstX2IncomeSeconds, kX2IncomeSeconds, &GameData::x2IncomeSecondsRemaining, pendingX2Income);
+}
+
+TimeCount& UISceneHome::addBoostOffer(float first, float every, float GameData::*clock, PendingPopup& slot) {
+    return addTimeCount(
+        first, [clock] { return data().*clock <= 0; },
+        [every, &slot](TimeCount& timer) {
+            timer.interval = every;
+            slot.start();
         });
-    x2IncomeCountDown = &addTimeCount(
-        kFirstX2IncomeSeconds, [] { return data().x2IncomeSecondsRemaining <= 0; },
-        [this](TimeCount& timer) {
-            timer.interval = kX2IncomeSeconds;
-            pendingX2Income.start();
-        });
+}
+
+template <class Offer>
+void UISceneHome::offerBoost(PendingPopup& slot, Node& button) {
+    slot.updateCondition = [] { return false; };
+    slot.callbackSendEvent = cueSideQuest;
+    slot.callbackShowPopup = [&button] {
+        uiManager().showPopup<Offer>();
+        button.setActive(true);
+    };
 }
 
 void UISceneHome::buildSlots() {
@@ -136,19 +147,8 @@ void UISceneHome::buildSlots() {
         uiManager().showPopup<UIPopupComment>().setData(data().userGroup.nextMiniGame(), false);
     };
 
-    pendingAutoTap.updateCondition = never;
-    pendingAutoTap.callbackSendEvent = cueSideQuest;
-    pendingAutoTap.callbackShowPopup = [this] {
-        uiManager().showPopup<UIPopupAutoTap>();
-        btnAutoTap->setActive(true);
-    };
-
-    pendingX2Income.updateCondition = never;
-    pendingX2Income.callbackSendEvent = cueSideQuest;
-    pendingX2Income.callbackShowPopup = [this] {
-        uiManager().showPopup<UIPopupX2Income>();
-        btnX2Income->setActive(true);
-    };
+    offerBoost<UIPopupAutoTap>(pendingAutoTap, btnAutoTap->node());
+    offerBoost<UIPopupX2Income>(pendingX2Income, btnX2Income->node());
 
     pendingPopupPk.updateCondition = never;
     pendingPopupPk.callbackSendEvent = cueSideQuest;

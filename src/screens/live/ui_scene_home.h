@@ -8,8 +8,9 @@
 #include "screens/live/stream_clocks.h"
 
 namespace ringlight {
+class GameData;
 class UISceneMenuButton;
-}
+}  // namespace ringlight
 
 namespace ringlight::inline vantora {
 
@@ -45,6 +46,10 @@ private:
     UISceneHomeBtnBubbleGift& spawnBubbleGift();
     TimeCount& addTimeCount(float interval, TimeCount::UpdateCondition condition,
                             std::function<void(TimeCount&)> onCountDown);
+    /// Counts only while its boost is off.
+    TimeCount& addBoostOffer(float first, float every, float GameData::*clock, PendingPopup& slot);
+    template <class Offer>
+    void offerBoost(PendingPopup& slot, Node& button);
     void updateNotification();
 
     Pool<UISceneHomeBtnBubbleGift> poolBubbleGift;

@@ -312,13 +312,13 @@ void UIPopupSubReward::refreshView() {
     btnBack->setInteractable(false);
 
     const auto sub = data.currency.get(Currency::Type::Sub);
-    const UIPopupSubRewardItem* target = nullptr;
-    const UIPopupSubRewardItem* fallback = nullptr;
+    Ref<UIPopupSubRewardItem> target;
+    Ref<UIPopupSubRewardItem> fallback;
     for (const Ref<UIPopupSubRewardItem>& row : items) {
         if (!Extends::isActive(row)) continue;
         if (!target && sub >= row->reward()->SubCount) {
             row->setState(UIPopupSubRewardItem::State::CLAIMED);
-            (row->reward()->isClaimeable() ? target : fallback) = row.get();
+            (row->reward()->isClaimeable() ? target : fallback) = row;
         } else {
             row->setState(UIPopupSubRewardItem::State::NORMAL);
         }
@@ -327,22 +327,16 @@ void UIPopupSubReward::refreshView() {
     startRoutine(scrollAndFill(static_cast<float>(sub), target, target ? target : fallback));
 }
 
-Routine UIPopupSubReward::scrollAndFill(float sub, const UIPopupSubRewardItem* target,
-                                        const UIPopupSubRewardItem* focus) {
+Routine UIPopupSubReward::scrollAndFill(float sub, Ref<UIPopupSubRewardItem> target,
+                                        Ref<UIPopupSubRewardItem> focus) {
     co_await nextFrame();
-    const Ref<UIPopupSubRewardItem> targetRef(const_cast<UIPopupSubRewardItem*>(target));
-    const Node* centred = focus ? &focus->node() : nullptr;
-    if (!centred) {
-        for (const Ref<UIPopupSubRewardItem>& row : items) {
-            if (Extends::isActive(row)) {
-                centred = &row->node();
-                break;
-            }
-        }
+    Ref<UIPopupSubRewardItem> centred = focus;
+    for (auto row = items.begin(); !centred && row != items.end(); ++row) {
+        if (Extends::isActive(*row)) centred = *row;
     }
     if (centred) {
         const float start = scrollRect->offset();
-        const float end = scrollRect->offsetCentering(*centred);
+        const float end = scrollRect->offsetCentering(centred->node());
         for (float t = 0; t < 1;) {
             t = std::min(1.0f, t + kScrollSpeed * Time::delta());
             scrollRect->setOffset(start + (end - start) * (1 - (1 - t) * (1 - t)));
@@ -360,29 +354,27 @@ Routine UIPopupSubReward::scrollAndFill(float sub, const UIPopupSubRewardItem* t
     const Vec2 endSize{rtSubProgress->size().x, subToProgress(to)};
     if (duration <= kBarInstantSeconds) {
         rtSubProgress->setSize(endSize);
-        onEndScroll(targetRef.get());
+        onEndScroll(target.get());
     } else {
-        rtSubProgress->sizeTo(endSize, duration).onComplete(*this, [this, targetRef] { onEndScroll(targetRef.get()); });
+        rtSubProgress->sizeTo(endSize, duration).onComplete(*this, [this, target] { onEndScroll(target.get()); });
     }
 }
 
-void UIPopupSubReward::onEndScroll(const UIPopupSubRewardItem* target) {
+void UIPopupSubReward::onEndScroll(UIPopupSubRewardItem* target) {
     if (!target) {
         btnBack->setInteractable(true);
         return;
     }
     FirebaseTracking::logEvent("subReward_reward_reached");
-    auto& row = const_cast<UIPopupSubRewardItem&>(*target);
-    if (!row.reward()->isClaimeable()) {
-        row.setState(UIPopupSubRewardItem::State::CLAIMED);
+    if (!target->reward()->isClaimeable()) {
+        target->setState(UIPopupSubRewardItem::State::CLAIMED);
         return;
     }
-    row.setState(UIPopupSubRewardItem::State::REACHED);
-    startRoutine(presentClaim(target));
+    target->setState(UIPopupSubRewardItem::State::REACHED);
+    startRoutine(presentClaim(*target));
 }
 
-Routine UIPopupSubReward::presentClaim(const UIPopupSubRewardItem* target) {
-    const Ref<UIPopupSubRewardItem> row(const_cast<UIPopupSubRewardItem*>(target));
+Routine UIPopupSubReward::presentClaim(Ref<UIPopupSubRewardItem> row) {
     co_await seconds(kHighlightDelay);
     if (!row) co_return;
     fxHighlight->setParent(row->node());

@@ -106,9 +106,10 @@ public:
 
 private:
     void initView() override;
-    Routine scrollAndFill(float sub, const UIPopupSubRewardItem* target, const UIPopupSubRewardItem* focus);
-    void onEndScroll(const UIPopupSubRewardItem* target);
-    Routine presentClaim(const UIPopupSubRewardItem* target);
+    /// A row with no target is none.
+    Routine scrollAndFill(float sub, Ref<UIPopupSubRewardItem> target, Ref<UIPopupSubRewardItem> focus);
+    void onEndScroll(UIPopupSubRewardItem* target);
+    Routine presentClaim(Ref<UIPopupSubRewardItem> row);
     void onClaimed();
     float subToProgress(float subscribers) const;
 

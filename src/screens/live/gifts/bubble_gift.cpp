@@ -50,8 +50,8 @@ void UISceneHomeBtnBubbleGift::click() {
 }
 
 void UISceneHomeBtnBubbleGift::claimReward() {
-    // An ad's answer may come after the bubble has gone.
-    if (!isActive()) return;
+    // Paid once; a watched ad still pays for a bubble that has floated away meanwhile.
+    if (!myButton->interactable()) return;
     GameData& data = *GameData::instance;
     const SponsorData& sponsor = Extends::random(JsonData::instance->sponsors);
     const int seconds = Random::integer(sponsor.MoneyBaseMin, sponsor.MoneyBaseMax);

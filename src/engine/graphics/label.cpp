@@ -25,6 +25,13 @@ void Label::fields(Fields& f) {
     f.copied(text_);
 }
 
+void Label::setWrittenText(std::string_view english) {
+    if (!setByCode_ && english == written_) return;
+    written_ = english;
+    setByCode_ = false;
+    revision_ = 0;
+}
+
 const std::string& Label::text() const {
     if (!setByCode_ && revision_ != writtenRevision_) {
         revision_ = writtenRevision_;

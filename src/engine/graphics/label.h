@@ -42,6 +42,8 @@ public:
     /// The text as it is shown.
     const std::string& text() const;
     void setText(std::string_view text);
+    /// Sets an English text as a template writes one, to be shown through `translateWritten` as well.
+    void setWrittenText(std::string_view english);
     /// The text that the template wrote, and whether code has set another since.
     const std::string& written() const { return written_; }
     bool isSetByCode() const { return setByCode_; }

@@ -124,6 +124,8 @@ TEST_F(LabelTest, AWrittenTextIsTranslatedAgainOnEachChangeOfLanguageButATextSet
     written.setText("100");
     Label::retranslateWritten();
     EXPECT_EQ(written.text(), "100");
+    fromCode.setWrittenText("Level 2");
+    EXPECT_EQ(fromCode.text(), "[Level 2]");
     Label::translateWritten = nullptr;
     Label::retranslateWritten();
 }

@@ -69,9 +69,6 @@ UIPopupMergeUnlockItem& UIPopupMergeUnlockItem::setData(EquipItemType type, int 
     if (isFullSetUnlocked) {
         textHeader->setWrittenText("Full Set Unlocked");
         textItemName->setText("");
-        // The set's own picture, where there is one.
-        const MergeItemData* item = getMergeItemData(type, level);
-        if (const Sprite* set = item ? assetManager().getSprite(item->IconSet) : nullptr) imgIconFullSet->setSprite(set);
         FirebaseTracking::logEvent("fullset_unlock", {{"level", playerLevel()}, {"outfitlevel", std::to_string(level)}});
         raise(EventShowFullSetPopupShow{level});
     } else {

@@ -13,7 +13,7 @@ void UISceneMenuButton::fields(Fields& f) {
 
 void UISceneMenuButton::setLocked(int byLevel) {
     viewLocked->setActive(true);
-    textName->setText(fmt::format("LEVEL {0}", byLevel));
+    textName->setWrittenText(fmt::format("LEVEL {0}", byLevel));
     myButton->setInteractable(false);
 }
 

@@ -66,7 +66,7 @@ void DailyRewardItem::setData(int dayIdx) {
     const Currency reward = DailyRewardGroup::getReward(dayIdx);
 
     myDayIdx = dayIdx;
-    textTitle->setText("Day " + std::to_string(dayIdx + 1));
+    textTitle->setWrittenText("Day " + std::to_string(dayIdx + 1));
     imgFrame->color = colors::kWhite;
     imgFrame->setSprite(spriteFrameNormal);
 

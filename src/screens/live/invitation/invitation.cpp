@@ -125,8 +125,8 @@ void UIPopupComment::setData(Game invited, bool openFromSideQuest) {
     const Invitation* invitation = invitationTo(game);
     if (!invitation) {
         textTitle->setText(kChallenge);
-        textMission->setText("CHANGE OUTFIT QUEST");
-        textMessage->setText("So ugly, I can't watch this!");
+        textMission->setWrittenText("CHANGE OUTFIT QUEST");
+        textMessage->setWrittenText("So ugly, I can't watch this!");
         return;
     }
 

@@ -48,11 +48,11 @@ void UIProgressStoryQuestCard::setData(const ProgressData& row, bool reloadIcon)
 
     if (game.progressGroup.isQuestComplete(row)) {
         myButton->setInteractable(false);
-        textPrice->setText("DONE");
+        textPrice->setWrittenText("DONE");
         textPrice->color = kUnaffordable;
     } else if (game.userGroup.level() < row.Level) {
         myButton->setInteractable(false);
-        textPrice->setText(fmt::format("REQ. LV {0}", row.Level));
+        textPrice->setWrittenText(fmt::format("REQ. LV {0}", row.Level));
         textPrice->color = kAffordable;
         viewCurrency->setActive(false);
     } else {

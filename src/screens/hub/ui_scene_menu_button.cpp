@@ -19,7 +19,7 @@ void UISceneMenuButton::setLocked(int byLevel) {
 
 void UISceneMenuButton::setUnlocked(std::string_view featureName) {
     viewLocked->setActive(false);
-    textName->setText(featureName);
+    textName->setWrittenText(featureName);
     myButton->setInteractable(true);
 }
 

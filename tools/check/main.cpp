@@ -65,6 +65,28 @@ void checkTemplates(const Bundle& bundle, const Languages& languages, Problems& 
     }
 }
 
+/// The tables' names and descriptions that the screens show as written texts.
+void checkTableTexts(const Languages& languages, Problems& problems) {
+    const JsonData& tables = *JsonData::instance;
+    std::vector<std::string> shown;
+    for (const ProgressData& step : tables.progressStory) shown.push_back(step.Name);
+    for (const Upgrade& upgrade : tables.upgrades) shown.insert(shown.end(), {upgrade.Title, upgrade.Des});
+    for (const QuestData& quest : tables.dailyTaskData) {
+        // The target stands where the description has "{0}", and any number reads alike.
+        for (std::string text : quest.Des) {
+            if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, "1");
+            shown.push_back(text);
+        }
+    }
+    for (const auto& [language, texts] : languages) {
+        for (const std::string& text : shown) {
+            if (!texts.find(text)) {
+                problems.push_back(fmt::format("the table text \"{}\" has no translation in \"{}\"", text, language));
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ringlight
 
@@ -76,6 +98,7 @@ int main() {
         const Languages languages = languagesToTranslate();
         for (const auto& bundle : bundles) checkTemplates(*bundle, languages, problems);
         JsonData::load(true);
+        checkTableTexts(languages, problems);
         std::ranges::copy(checkTables(), std::back_inserter(problems));
         std::ranges::copy(checkAskedFor(), std::back_inserter(problems));
     } catch (const std::exception& error) {

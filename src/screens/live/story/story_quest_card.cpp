@@ -41,7 +41,7 @@ void UIProgressStoryQuestCard::setData(const ProgressData& row, bool reloadIcon)
     const GameData& game = *GameData::instance;
     data = &row;
     priceHub->setActive(true);
-    textName->setText(row.Name);
+    textName->setWrittenText(row.Name);
     viewLock->setActive(false);
     viewCurrency->setActive(true);
     fxHighlight->setActive(false);

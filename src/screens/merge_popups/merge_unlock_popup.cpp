@@ -80,7 +80,7 @@ UIPopupMergeUnlockItem& UIPopupMergeUnlockItem::setData(EquipItemType type, int 
                     image->setNativeSize();
                 }
             }
-            textItemName->setText(item->Name);
+            textItemName->setWrittenText(item->Name);
             textTapIncome->setText(item->BonusClickIncomePercentage());
             textPassIncome->setText(item->BonusPassIncomePercentage());
         }

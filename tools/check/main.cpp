@@ -71,6 +71,7 @@ void checkTableTexts(const Languages& languages, Problems& problems) {
     std::vector<std::string> shown;
     for (const ProgressData& step : tables.progressStory) shown.push_back(step.Name);
     for (const MergeItemData& item : tables.mergeItems) shown.push_back(item.Name);
+    for (const RoomData& room : tables.rooms) shown.push_back(room.KeyName);
     for (const Upgrade& upgrade : tables.upgrades) shown.insert(shown.end(), {upgrade.Title, upgrade.Des});
     for (const QuestData& quest : tables.dailyTaskData) {
         // The target stands where the description has "{0}", and any number reads alike.

@@ -1,6 +1,7 @@
 #include "app/game_loader.h"
 
 #include "engine/assets/bundle_name.h"
+#include "engine/graphics/label.h"
 #include "framework/ads/ad_func.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/boot/game_core.h"
@@ -10,6 +11,7 @@
 #include "game/state/game_data.h"
 #include "game/tables/json_data.h"
 #include "game/text/localization.h"
+#include "game/text/written_texts.h"
 #include "screens/tutorial/soft_tutorial.h"
 #include "services/ads/admob_adapter_auto.h"
 
@@ -34,6 +36,8 @@ void wireTexts() {
         return assetManager().getText(foldCase(file), "text").value_or("");
     };
     UILocalization::localizationGetter = [](UILocalization&, const std::string& key) { return Localization::Get(key); };
+    Label::translateWritten = WrittenTexts::translate;
+    Label::retranslateWritten();
 }
 
 void wireAds() {

@@ -5,16 +5,31 @@
 #include "check/asked_for.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle_name.h"
+#include "engine/graphics/label.h"
 #include "engine/templates/template_source.h"
 #include "engine/templates/templates.h"
+#include "framework/controls/text_components.h"
 #include "framework/util/extends.h"
 #include "game/tables/json_data.h"
 #include "game/tables/table_rules.h"
+#include "game/text/localization.h"
+#include "game/text/written_texts.h"
 
 namespace ringlight {
 namespace {
 
 using Problems = std::vector<std::string>;
+
+using Languages = std::vector<std::pair<std::string, WrittenTexts>>;
+
+/// The texts of every language but the one that templates are written in.
+Languages languagesToTranslate() {
+    Languages languages;
+    for (const auto& [language, file] : Localization::languageDict) {
+        if (language != Localization::defaultLanguage) languages.emplace_back(language, WrittenTexts(language));
+    }
+    return languages;
+}
 
 std::vector<std::shared_ptr<Bundle>> mountBundles() {
     std::vector bundles{Bundle::open(assetsFolder() / "builtin.zip")};
@@ -25,13 +40,51 @@ std::vector<std::shared_ptr<Bundle>> mountBundles() {
     return bundles;
 }
 
-void checkTemplates(const Bundle& bundle, Problems& problems) {
+/// Each text that a template writes, in a label that no key translates, needs a translation in every language.
+void checkWrittenTexts(std::string_view entry, const Node& node, const Languages& languages,
+                       Problems& problems) {
+    const Label* label = node.get<Label>();
+    if (label && !node.get<UILocalization>() && WrittenTexts::hasWords(label->written())) {
+        for (const auto& [language, texts] : languages) {
+            if (texts.find(label->written())) continue;
+            problems.push_back(fmt::format("{}: the text \"{}\" has no translation in \"{}\"", entry,
+                                           label->written(), language));
+        }
+    }
+    for (const auto& child : node.children()) checkWrittenTexts(entry, *child, languages, problems);
+}
+
+void checkTemplates(const Bundle& bundle, const Languages& languages, Problems& problems) {
     for (const std::string& entry : bundle.entries()) {
         if (!entry.ends_with(kTemplateSuffix)) continue;
         try {
-            Templates::build(bundle.read(entry));
+            checkWrittenTexts(entry, *Templates::build(bundle.read(entry)), languages, problems);
         } catch (const std::exception& error) {
             problems.push_back(error.what());
+        }
+    }
+}
+
+/// The tables' names and descriptions that the screens show as written texts.
+void checkTableTexts(const Languages& languages, Problems& problems) {
+    const JsonData& tables = *JsonData::instance;
+    std::vector<std::string> shown;
+    for (const ProgressData& step : tables.progressStory) shown.push_back(step.Name);
+    for (const MergeItemData& item : tables.mergeItems) shown.push_back(item.Name);
+    for (const RoomData& room : tables.rooms) shown.push_back(room.KeyName);
+    for (const Upgrade& upgrade : tables.upgrades) shown.insert(shown.end(), {upgrade.Title, upgrade.Des});
+    for (const QuestData& quest : tables.dailyTaskData) {
+        // The target stands where the description has "{0}", and any number reads alike.
+        for (std::string text : quest.Des) {
+            if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, "1");
+            shown.push_back(text);
+        }
+    }
+    for (const auto& [language, texts] : languages) {
+        for (const std::string& text : shown) {
+            if (!texts.find(text)) {
+                problems.push_back(fmt::format("the table text \"{}\" has no translation in \"{}\"", text, language));
+            }
         }
     }
 }
@@ -43,8 +96,11 @@ int main() {
     using namespace ringlight;
     Problems problems;
     try {
-        for (const auto& bundle : mountBundles()) checkTemplates(*bundle, problems);
+        const auto bundles = mountBundles();
+        const Languages languages = languagesToTranslate();
+        for (const auto& bundle : bundles) checkTemplates(*bundle, languages, problems);
         JsonData::load(true);
+        checkTableTexts(languages, problems);
         std::ranges::copy(checkTables(), std::back_inserter(problems));
         std::ranges::copy(checkAskedFor(), std::back_inserter(problems));
     } catch (const std::exception& error) {

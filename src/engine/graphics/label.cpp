@@ -20,12 +20,35 @@ void parseValue(std::string_view text, TextVAlign& value) {
 
 void Label::fields(Fields& f) {
     Graphic::fields(f);
-    f("text", text_)("fontSize", fontSize)("outline", outline)("outlineWidth", outlineWidth);
+    f("text", written_).copied(setByCode_)("fontSize", fontSize)("outline", outline)("outlineWidth", outlineWidth);
     f("align", align)("valign", valign)("wrap", wrap)("shrink", shrink)("minFontSize", minFontSize);
+    f.copied(text_);
+}
+
+void Label::setWrittenText(std::string_view english) {
+    if (!setByCode_ && english == written_) return;
+    written_ = english;
+    setByCode_ = false;
+    revision_ = 0;
+}
+
+const std::string& Label::text() const {
+    if (!setByCode_ && revision_ != writtenRevision_) {
+        revision_ = writtenRevision_;
+        std::string shown = translateWritten ? translateWritten(written_) : written_;
+        if (shown != text_) {
+            text_ = std::move(shown);
+            shown_.format.reset();
+            preferred_.format.reset();
+        }
+    }
+    return text_;
 }
 
 void Label::setText(std::string_view text) {
-    if (text == text_) return;
+    const bool same = setByCode_ && text == text_;
+    setByCode_ = true;
+    if (same) return;
     text_ = text;
     shown_.format.reset();
     preferred_.format.reset();
@@ -38,7 +61,7 @@ const TextLayout& Label::Cached::get(std::string_view text, const TextFormat& wa
 }
 
 const TextLayout& Label::layoutFor(float pixel) const {
-    return shown_.get(text_, {.fontSize = fontSize,
+    return shown_.get(text(), {.fontSize = fontSize,
                               .minFontSize = shrink ? minFontSize : fontSize,
                               .wrap = wrap,
                               .box = node().size() / pixel,
@@ -48,7 +71,7 @@ const TextLayout& Label::layoutFor(float pixel) const {
 Vec2 Label::preferredSize() const {
     const float pixel = node().pixel();
     const TextFormat format{fontSize, fontSize, wrap, {wrap ? node().size().x / pixel : 0, 0}};
-    return preferred_.get(text_, format).bounds.size() * pixel;
+    return preferred_.get(text(), format).bounds.size() * pixel;
 }
 
 std::optional<std::string> Label::linkAt(Vec2 worldPoint) const {
@@ -65,7 +88,7 @@ float Label::outlineInEms() const {
 
 void Label::draw(Painter& painter, const DrawState& state) {
     const float opacity = color.a * state.tint.a;
-    if (text_.empty() || opacity <= 0) return;
+    if (text().empty() || opacity <= 0) return;
     textPainter_.draw(painter, layoutFor(state.pixel), state.toWorld * layoutToNode(state.pixel),
                       {color.withAlpha(1), outline, outlineInEms(), state.tint.withAlpha(opacity)});
 }

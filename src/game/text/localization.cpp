@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/core/bus.h"
+#include "engine/graphics/label.h"
 #include "engine/storage/preferences.h"
+#include "framework/core_events.h"
 
 namespace ringlight {
 namespace {
@@ -43,6 +46,9 @@ void Localization::setCurrentLanguage(std::string_view language) {
     if (language == currentLanguage()) return;
     Preferences::instance().setString(kLanguagePreference, std::string(language));
     Init();
+    // Every label shows the new language at once, not only the next time it is enabled.
+    Label::retranslateWritten();
+    raise(CoreEvents::EventLanguageChange{});
 }
 
 void Localization::Init() {

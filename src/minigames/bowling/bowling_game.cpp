@@ -168,7 +168,7 @@ void BowlingGame::nextTurn() {
 void BowlingGame::updateScore() {
     const auto standing = std::ranges::count_if(poolPin, [](const Ref<BowlingPin>& pin) { return pin->isActive(); });
     score = static_cast<int>(poolPin.size() - standing);
-    textScore->setText(fmt::format("SCORE: {0}", score));
+    textScore->setWrittenText(fmt::format("SCORE: {0}", score));
 }
 
 bool BowlingGame::isAiming() const {

@@ -115,7 +115,7 @@ void IceCreamGame::nextPiece() {
 void IceCreamGame::updateScore() {
     // Once over, the label shows what the reward pays for.
     const int score = state == State::Over ? stackCount : stackCount - 1;
-    textScore->setText(fmt::format("SCORE: {0}", score));
+    textScore->setWrittenText(fmt::format("SCORE: {0}", score));
 }
 
 void IceCreamGame::checkCollision(IceCreamGamePiece& piece, Node& other) {

@@ -28,8 +28,8 @@ void IntroChapter2::fields(Fields& f) {
 
 void IntroChapter2::start() {
     const UserGroup& user = GameData::instance->userGroup;
-    if (textChapter) textChapter->setText(fmt::format("Chapter {}", user.chapter.value()));
-    if (textRoom && user.currentRoom.data) textRoom->setText(user.currentRoom.data->KeyName);
+    if (textChapter) textChapter->setWrittenText(fmt::format("Chapter {}", user.chapter.value()));
+    if (textRoom && user.currentRoom.data) textRoom->setWrittenText(user.currentRoom.data->KeyName);
     StreamerOutfitUtils::loadSkin(*playerAnimation, user.mainCharData.skinData.currentSkins, false);
     playerAnimation->setAnimation(0, "wave_hand_1", false);
     playerAnimation->addAnimation(0, "talking", false);

@@ -72,7 +72,7 @@ void UISceneFurniture::fillPanel(const ProgressData* quest, Vec2 point) {
     }
     viewUpgrade->setActive(true);
     viewUpgrade->setWorldPosition(panelPlace(point, viewUpgrade->size()));
-    textName->setText(quest->Name);
+    textName->setWrittenText(quest->Name);
     textCost->setText(Extends::toKMB(quest->SpendCash));
 
     const Currency& wallet = GameData::instance->currency;

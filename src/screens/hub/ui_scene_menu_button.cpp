@@ -13,13 +13,13 @@ void UISceneMenuButton::fields(Fields& f) {
 
 void UISceneMenuButton::setLocked(int byLevel) {
     viewLocked->setActive(true);
-    textName->setText(fmt::format("LEVEL {0}", byLevel));
+    textName->setWrittenText(fmt::format("LEVEL {0}", byLevel));
     myButton->setInteractable(false);
 }
 
 void UISceneMenuButton::setUnlocked(std::string_view featureName) {
     viewLocked->setActive(false);
-    textName->setText(featureName);
+    textName->setWrittenText(featureName);
     myButton->setInteractable(true);
 }
 

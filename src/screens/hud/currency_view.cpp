@@ -75,7 +75,7 @@ void LevelProgressViewer::updateView() {
     const auto exp = static_cast<float>(GameData::instance->currency.get(Currency::Type::Exp));
     const auto totalExp = static_cast<float>(LevelInfo::totalExp(level));
 
-    textValue->setText(fmt::format("LEVEL {0}", level));
+    textValue->setWrittenText(fmt::format("LEVEL {0}", level));
     Extends::setActive(btnLevelUp, false);
     viewNormal->setActive(true);
     if (myButton) myButton->setInteractable(true);

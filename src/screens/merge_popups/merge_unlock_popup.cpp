@@ -67,15 +67,12 @@ UIPopupMergeUnlockItem& UIPopupMergeUnlockItem::setData(EquipItemType type, int 
     for (const auto& button : {btnShow, btnClose, btnClaim}) button->setInteractable(true);
 
     if (isFullSetUnlocked) {
-        textHeader->setText("Full Set Unlocked");
+        textHeader->setWrittenText("Full Set Unlocked");
         textItemName->setText("");
-        // The set's own picture, where there is one.
-        const MergeItemData* item = getMergeItemData(type, level);
-        if (const Sprite* set = item ? assetManager().getSprite(item->IconSet) : nullptr) imgIconFullSet->setSprite(set);
         FirebaseTracking::logEvent("fullset_unlock", {{"level", playerLevel()}, {"outfitlevel", std::to_string(level)}});
         raise(EventShowFullSetPopupShow{level});
     } else {
-        textHeader->setText("new item unlocked");
+        textHeader->setWrittenText("new item unlocked");
         if (const MergeItemData* item = getMergeItemData(type, level)) {
             if (const Sprite* icon = assetManager().getSprite(item->Icon)) {
                 for (const auto& image : {imgIcon, imgFlyIcon}) {
@@ -83,7 +80,7 @@ UIPopupMergeUnlockItem& UIPopupMergeUnlockItem::setData(EquipItemType type, int 
                     image->setNativeSize();
                 }
             }
-            textItemName->setText(item->Name);
+            textItemName->setWrittenText(item->Name);
             textTapIncome->setText(item->BonusClickIncomePercentage());
             textPassIncome->setText(item->BonusPassIncomePercentage());
         }

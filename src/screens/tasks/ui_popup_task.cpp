@@ -66,7 +66,7 @@ void DailyRewardItem::setData(int dayIdx) {
     const Currency reward = DailyRewardGroup::getReward(dayIdx);
 
     myDayIdx = dayIdx;
-    textTitle->setText("Day " + std::to_string(dayIdx + 1));
+    textTitle->setWrittenText("Day " + std::to_string(dayIdx + 1));
     imgFrame->color = colors::kWhite;
     imgFrame->setSprite(spriteFrameNormal);
 
@@ -119,7 +119,7 @@ void DailyTaskItem::setData(MyQuest& quest) {
     btnGo->AddListener([] { uiManager().back(); });
 
     const QuestData& data = *quest.data;
-    textQuestName->setText(data.Des.empty() ? "" : format(data.Des.front(), quest.handler.targetValue));
+    textQuestName->setWrittenText(data.Des.empty() ? "" : format(data.Des.front(), quest.handler.targetValue));
     const bool paysMoney = !data.MoneyReward.empty();
     transRewardMoney->setActive(paysMoney);
     transRewardDiamond->setActive(!paysMoney);

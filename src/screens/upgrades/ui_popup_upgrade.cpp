@@ -32,8 +32,8 @@ int UIPopupUpgradeItem::rowPrice() const {
 void UIPopupUpgradeItem::setData(UpgradeGroupItem& upgrade, bool firstItem) {
     item = &upgrade;
     isFirstItem = firstItem;
-    textName->setText(upgrade.data->Title);
-    textDes->setText(upgrade.data->Des);
+    textName->setWrittenText(upgrade.data->Title);
+    textDes->setWrittenText(upgrade.data->Des);
     textValue->setText("+" + std::to_string(Amount::round(upgrade.value() * 100)) + "%");
     if (const Sprite* icon = assetManager().getSprite("icon_upgrade_" + std::to_string(upgrade.data->Id))) {
         imgIcon->setSprite(icon);

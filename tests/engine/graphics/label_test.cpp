@@ -102,6 +102,34 @@ TEST_F(LabelTest, TagsColourAndLinkTheirTextOnly) {
               4);
 }
 
+TEST_F(LabelTest, AWrittenTextIsTranslatedAgainOnEachChangeOfLanguageButATextSetByCodeIsNot) {
+    std::string language = "en";
+    Label::translateWritten = [&language](std::string_view written) {
+        return language == "en" ? std::string(written) : fmt::format("[{}]", written);
+    };
+    Label& written = *show(R"(<Label text="Claim" fontSize="100" size="900 200"/><Label text="Claim"/>)").get<Label>();
+    Label& fromCode = *canvas->children().at(2)->get<Label>();
+    fromCode.setText("Claim");
+    Label& copy = *Templates::clone(written.node(), *canvas).get<Label>();
+    const float widthInEnglish = written.preferredSize().x;
+
+    language = "xx";
+    Label::retranslateWritten();
+    EXPECT_EQ(written.text(), "[Claim]");
+    EXPECT_EQ(copy.text(), "[Claim]");
+    EXPECT_EQ(written.written(), "Claim");
+    EXPECT_GT(written.preferredSize().x, widthInEnglish) << "the layout follows the new text";
+    EXPECT_EQ(fromCode.text(), "Claim");
+
+    written.setText("100");
+    Label::retranslateWritten();
+    EXPECT_EQ(written.text(), "100");
+    fromCode.setWrittenText("Level 2");
+    EXPECT_EQ(fromCode.text(), "[Level 2]");
+    Label::translateWritten = nullptr;
+    Label::retranslateWritten();
+}
+
 TEST_F(LabelTest, AnOutlineHasItsWidthAndEdgesAreSharpAtAnyWindowSize) {
     for (const Vec2 size : {Vec2{405, 720}, Vec2{1080, 1920}}) {
         open(size);

@@ -70,7 +70,7 @@ void BoostButton::update() {
     if (!std::exchange(countingDown, boost_.isRunning())) return;
     iconAd->setActive(!countingDown && boost_.costsAd());
     if (!countingDown) {
-        textMessage->setText("GET");
+        textMessage->setWrittenText("GET");
         return;
     }
     se += Time::delta();

@@ -38,7 +38,7 @@ void UIPopupLevelUp::initView() {
 void UIPopupLevelUp::show() {
     UIBasePopup::show();
     audioManager().playSfx("end_live");
-    textLevelCurrent->setText("End Livestream " + std::to_string(GameData::instance->userGroup.level()));
+    textLevelCurrent->setWrittenText("End Livestream " + std::to_string(GameData::instance->userGroup.level()));
     levelUpMoneyReward = LogicGeneral::calcLevelUpMoneyReward();
     levelUpSubReward = LogicGeneral::calcLevelUpSubReward();
 

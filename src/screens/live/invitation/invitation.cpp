@@ -124,9 +124,9 @@ void UIPopupComment::setData(Game invited, bool openFromSideQuest) {
     isOpenFromSideQuest = openFromSideQuest;
     const Invitation* invitation = invitationTo(game);
     if (!invitation) {
-        textTitle->setText(kChallenge);
-        textMission->setText("CHANGE OUTFIT QUEST");
-        textMessage->setText("So ugly, I can't watch this!");
+        textTitle->setWrittenText(kChallenge);
+        textMission->setWrittenText("CHANGE OUTFIT QUEST");
+        textMessage->setWrittenText("So ugly, I can't watch this!");
         return;
     }
 
@@ -145,11 +145,11 @@ void UIPopupComment::setData(Game invited, bool openFromSideQuest) {
 void UIPopupComment::showContent(UIPopupCommentContent& content, std::string_view title, std::string_view mission,
                                  std::string_view acceptCaption, std::string_view ignoreCaption) {
     showOnly(*groupContent, &content.node());
-    content.textContent->setText(mission);
+    content.textContent->setWrittenText(mission);
     textMessage->setText("");
-    textTitle->setText(title);
-    textCapBtnOk->setText(acceptCaption);
-    textCapBtnCancel->setText(ignoreCaption);
+    textTitle->setWrittenText(title);
+    textCapBtnOk->setWrittenText(acceptCaption);
+    textCapBtnCancel->setWrittenText(ignoreCaption);
     viewBg->color = content.colorBg;
     viewStar->color = content.colorStar;
     if (content.gameContent) showOnly(*content.gameContent, content.gameContent->find(nameOf(game)));

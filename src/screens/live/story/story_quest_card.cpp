@@ -41,18 +41,18 @@ void UIProgressStoryQuestCard::setData(const ProgressData& row, bool reloadIcon)
     const GameData& game = *GameData::instance;
     data = &row;
     priceHub->setActive(true);
-    textName->setText(row.Name);
+    textName->setWrittenText(row.Name);
     viewLock->setActive(false);
     viewCurrency->setActive(true);
     fxHighlight->setActive(false);
 
     if (game.progressGroup.isQuestComplete(row)) {
         myButton->setInteractable(false);
-        textPrice->setText("DONE");
+        textPrice->setWrittenText("DONE");
         textPrice->color = kUnaffordable;
     } else if (game.userGroup.level() < row.Level) {
         myButton->setInteractable(false);
-        textPrice->setText(fmt::format("REQ. LV {0}", row.Level));
+        textPrice->setWrittenText(fmt::format("REQ. LV {0}", row.Level));
         textPrice->color = kAffordable;
         viewCurrency->setActive(false);
     } else {

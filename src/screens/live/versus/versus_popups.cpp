@@ -35,7 +35,7 @@ void UIPopupPk::show() {
     revealAnswersLate({&btnBack->node(), &btnJoinFree->node()});
 
     const ColabChar guest = GameData::instance->colabChar = LogicGeneral::nextColabChar();
-    textTitle->setText("New Invitation");
+    textTitle->setWrittenText("New Invitation");
     audioManager().playSfx(versusGuest(guest).greeting);
     for (std::size_t i = 0; i < chars.size(); ++i) chars[i]->setActive(i == static_cast<std::size_t>(guest));
 }

@@ -1,0 +1,25 @@
+// The player's language reaches the captions that templates write, and follows a change at once.
+#include "game/text/localization.h"
+#include "support/play_test.h"
+
+namespace ringlight {
+namespace {
+
+using Language = PlayTest;
+
+TEST_F(Language, WrittenCaptionsReadInTheChosenLanguageAndFollowAChangeAtOnce) {
+    launch();
+    EXPECT_EQ(game().text("PopupGDPR/btnAgree"), "Agree");
+    Localization::setCurrentLanguage("vie");
+    EXPECT_EQ(game().text("PopupGDPR/btnAgree"), "Đồng ý");
+
+    finishSplash();
+    game().play(Game::Main);
+    game().untilMode(Game::Main);
+    EXPECT_EQ(game().text("UISceneMenu/btnStartLiveStream"), "LÊN SÓNG") << "from the table of captions";
+    Localization::setCurrentLanguage("eng");
+    EXPECT_EQ(game().text("UISceneMenu/btnStartLiveStream"), "GO LIVE");
+}
+
+}  // namespace
+}  // namespace ringlight

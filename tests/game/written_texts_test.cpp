@@ -24,14 +24,10 @@ TEST_F(WrittenTextsTest, AWrittenTextReadsAsTheGameTextOrTheCaptionOfTheSameWord
     const WrittenTexts vietnamese("vie");
     const std::pair<const char*, std::optional<std::string>> cases[]{
         {"Claim", "Nhận"},  // the game's own text comes before a caption
-        {"Get x3", "Nhận x3"},
-        {"Level 12 reached", "Đạt cấp 12"},
-        {"GO LIVE", "LÊN SÓNG"},
-        {"Day 7", "Ngày 7"},
-        {"+250", "+250"},
-        {"x2", "x2"},
-        {"Go live", std::nullopt},
-        {"Unknown words", std::nullopt},
+        {"Get x3", "Nhận x3"},     {"Level 12 reached", "Đạt cấp 12"},
+        {"GO LIVE", "LÊN SÓNG"},   {"Day 7", "Ngày 7"},
+        {"+250", "+250"},          {"x2", "x2"},
+        {"Go live", std::nullopt}, {"Unknown words", std::nullopt},
     };
     for (const auto& [english, translation] : cases) EXPECT_EQ(vietnamese.find(english), translation) << english;
     EXPECT_EQ(WrittenTexts("eng").find("Unknown words"), "Unknown words");

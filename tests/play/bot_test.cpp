@@ -16,9 +16,8 @@ namespace {
 constexpr int kPastTheLastStep = 51;
 
 /// Every mode that a viewer's invitation can lead to, by the name that its completion is reported under.
-const std::set<std::string> kMinigames{"DressUp",  "WashHair",     "Acness",   "WashFace",       "Bath",
-                                       "Mukbang",  "MukbangFreak", "IceCream", "HairRemoveGame", "Bowling",
-                                       "AntSmasher"};
+const std::set<std::string> kMinigames{"DressUp",      "WashHair", "Acness",         "WashFace", "Bath",      "Mukbang",
+                                       "MukbangFreak", "IceCream", "HairRemoveGame", "Bowling",  "AntSmasher"};
 
 class Bot : public PlayTest, public testing::WithParamInterface<StandIns::Ads> {
 protected:

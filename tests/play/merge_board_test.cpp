@@ -266,9 +266,8 @@ TEST_F(MergeBoard, AdItemsComeFromMergesAreBoughtWithAnAdAndVanishUnsaved) {
     const int target = adItem->idx;
     const int adLevel = adItem->itemLevel;
     const std::vector<MergeMakeupCell*> all = cells();
-    const auto other = std::ranges::find_if(all, [&](const MergeMakeupCell* c) {
-        return c->hasItem() && !c->isAdItem() && c->idx != target;
-    });
+    const auto other = std::ranges::find_if(
+        all, [&](const MergeMakeupCell* c) { return c->hasItem() && !c->isAdItem() && c->idx != target; });
     ASSERT_NE(other, all.end());
     const int partner = (*other)->idx;
     const int partnerLevel = (*other)->itemLevel;
@@ -302,7 +301,8 @@ TEST_F(MergeBoard, AutoMergeFliesEachSecondEqualItemIntoItsPartner) {
         {Top, {{0, 1}, {5, 1}}, "5:2"},
         {Bot, {{0, 1}, {5, 1}, {9, 1}}, "0:1 5:2"},
         {Shoes, {{0, 1}, {5, 1}, {9, 1}, {12, 1}}, "5:2 12:2"},
-        {Hair, {{0, 2}, {1, 3}, {2, 2}, {3, 3}, {7, static_cast<int>(top)}, {8, static_cast<int>(top)}},
+        {Hair,
+         {{0, 2}, {1, 3}, {2, 2}, {3, 3}, {7, static_cast<int>(top)}, {8, static_cast<int>(top)}},
          fmt::format("2:3 3:4 7:{0} 8:{0}", top)},
     };
     for (const auto& each : cases) setBoard(each.cat, each.before, static_cast<int>(top));
@@ -472,7 +472,7 @@ TEST_F(MergeBoard, ItemsWonElsewhereWaitForTheirOwnBoardWithAFreeCell) {
     const auto position = [&](EquipItemType cat, int level) {
         return static_cast<int>(getMergeItemData(cat, level) - table.data());
     };
-    std::initializer_list<Item> full{{0, 1}, {1, 2}, {2, 3}, {3, 1}, {4, 2}, {5, 3}, {6, 1},
+    std::initializer_list<Item> full{{0, 1}, {1, 2}, {2, 3}, {3, 1},  {4, 2},  {5, 3},  {6, 1},
                                      {7, 2}, {8, 3}, {9, 1}, {10, 2}, {11, 3}, {12, 1}, {13, 2}};
     setBoard(Shoes, full, 3);
     intArray& rewards = boards().rewardItems;
@@ -481,8 +481,8 @@ TEST_F(MergeBoard, ItemsWonElsewhereWaitForTheirOwnBoardWithAFreeCell) {
     }
     openBoard();
     EXPECT_NE(items().find(":2"), std::string::npos) << items();
-    EXPECT_THAT(rewards.listValues(), testing::ElementsAre(position(Bot, 3), -1, static_cast<int>(table.size()),
-                                                           position(Shoes, 2)));
+    EXPECT_THAT(rewards.listValues(),
+                testing::ElementsAre(position(Bot, 3), -1, static_cast<int>(table.size()), position(Shoes, 2)));
     selectTab(Shoes);
     EXPECT_EQ(rewards.getValueAt(3), position(Shoes, 2)) << "a full board leaves it waiting";
     const std::int64_t money = GameData::instance->currency.get(Currency::Type::Money);
@@ -493,8 +493,7 @@ TEST_F(MergeBoard, ItemsWonElsewhereWaitForTheirOwnBoardWithAFreeCell) {
     EXPECT_FALSE(seen().tutSpawn.value());
     selectTab(Bot);
     EXPECT_NE(items().find(":3"), std::string::npos) << items();
-    EXPECT_THAT(rewards.listValues(), testing::ElementsAre(-1, -1, static_cast<int>(table.size()),
-                                                           position(Shoes, 2)));
+    EXPECT_THAT(rewards.listValues(), testing::ElementsAre(-1, -1, static_cast<int>(table.size()), position(Shoes, 2)));
     EXPECT_NE(savedItems(Bot).find(":3"), std::string::npos);
 }
 

@@ -4,11 +4,11 @@
 
 #include "engine/window/url.h"
 #include "framework/audio/audio_manager.h"
+#include "hub_fixture.h"
 #include "platform/stand_ins/stand_ins.h"
+#include "screens/settings/ui_popup_rate_us.h"
 #include "services/settings/build_settings.h"
 #include "services/settings/config.h"
-#include "hub_fixture.h"
-#include "screens/settings/ui_popup_rate_us.h"
 
 namespace ringlight {
 namespace {

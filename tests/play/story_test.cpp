@@ -134,8 +134,8 @@ TEST_F(Story, ASkipDuringAnyStepEndsTheOpeningWithNothingLeftMoving) {
             EXPECT_EQ(Camera::main().node().position, Vec2{0});
             EXPECT_EQ(Camera::main().orthographicSize, Camera::kDefaultSize);
             EXPECT_EQ(game().node(std::string(kOpening) + "/girl").position, (Vec2{-0.1f, -3.8f}));
-            for (const char* gone : {"btnSkip", "boy", "baby3", "friend", "girlCry", "fxRain", "fxCry", "popupTalk",
-                                     "btnMakeMoney"}) {
+            for (const char* gone :
+                 {"btnSkip", "boy", "baby3", "friend", "girlCry", "fxRain", "fxCry", "popupTalk", "btnMakeMoney"}) {
                 EXPECT_FALSE(sees(gone)) << gone;
             }
             EXPECT_TRUE(sees("girl"));
@@ -162,8 +162,8 @@ TEST_F(Story, EachNewChapterPlaysItsChoiceSceneThenItsMovingDayThenTheHub) {
     };
     startInHub(1);
     constexpr int kWornTop = 3;
-    GameData::instance->userGroup.mainCharData.skinData.currentSkins.setValueAt(
-        static_cast<int>(EquipItemType::Top), kWornTop);
+    GameData::instance->userGroup.mainCharData.skinData.currentSkins.setValueAt(static_cast<int>(EquipItemType::Top),
+                                                                                kWornTop);
     const auto wearsHerTop = [this](const std::string& figure) {
         const Sprite* top = game().node(figure).get<Figure>()->spriteIn("top");
         return top && top->name.find("top_03") != std::string::npos;

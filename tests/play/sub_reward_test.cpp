@@ -5,9 +5,9 @@
 #include "framework/controls/my_button.h"
 #include "framework/util/extends.h"
 #include "game/tables/json_data.h"
+#include "hub_fixture.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "screens/rewards/sub_reward_bar.h"
-#include "hub_fixture.h"
 
 namespace ringlight {
 namespace {

@@ -41,14 +41,13 @@ std::vector<std::shared_ptr<Bundle>> mountBundles() {
 }
 
 /// Each text that a template writes, in a label that no key translates, needs a translation in every language.
-void checkWrittenTexts(std::string_view entry, const Node& node, const Languages& languages,
-                       Problems& problems) {
+void checkWrittenTexts(std::string_view entry, const Node& node, const Languages& languages, Problems& problems) {
     const Label* label = node.get<Label>();
     if (label && !node.get<UILocalization>() && WrittenTexts::hasWords(label->written())) {
         for (const auto& [language, texts] : languages) {
             if (texts.find(label->written())) continue;
-            problems.push_back(fmt::format("{}: the text \"{}\" has no translation in \"{}\"", entry,
-                                           label->written(), language));
+            problems.push_back(
+                fmt::format("{}: the text \"{}\" has no translation in \"{}\"", entry, label->written(), language));
         }
     }
     for (const auto& child : node.children()) checkWrittenTexts(entry, *child, languages, problems);

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "game/state/game_data.h"
 #include "engine/ui/button.h"
+#include "game/state/game_data.h"
 #include "minigames/dress_up/room_dress_up.h"
 #include "playtest/makeover_moves.h"
 #include "playtest/merge_moves.h"
@@ -88,7 +88,8 @@ bool wantsStoryStep() {
 
 void playStream(Driver& game) {
     // A story step that can be paid glows: buy it at once, as the story is the point of saving.
-    if (!findVisible("poolQuestCard/fxHighlight").empty() && wantsStoryStep() && press(game, "poolQuestCard/myButton")) {
+    if (!findVisible("poolQuestCard/fxHighlight").empty() && wantsStoryStep() &&
+        press(game, "poolQuestCard/myButton")) {
         return;
     }
     const bool giftCostsAnAd = !findVisible("poolBubbleGift/iconAd").empty();

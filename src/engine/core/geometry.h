@@ -57,7 +57,9 @@ struct Affine {
 
     Vec2 direction(Vec2 v) const { return x * v.x + y * v.y; }
     Vec2 operator*(Vec2 p) const { return direction(p) + origin; }
-    Affine operator*(const Affine& inner) const { return {direction(inner.x), direction(inner.y), *this * inner.origin}; }
+    Affine operator*(const Affine& inner) const {
+        return {direction(inner.x), direction(inner.y), *this * inner.origin};
+    }
 
     float determinant() const { return x.x * y.y - x.y * y.x; }
     Vec2 scale() const { return {glm::length(x), glm::length(y)}; }

@@ -42,7 +42,8 @@ void parseValue(std::string_view text, FillFrom& value) {
 
 void Image::fields(Fields& f) {
     Graphic::fields(f);
-    f("sprite", sprite_)("fit", fit)("flipX", flipX)("additive", additive)("fill", fill)("fillFrom", fillFrom)("hang", hang);
+    f("sprite", sprite_)("fit", fit)("flipX", flipX)("additive", additive)("fill", fill)("fillFrom", fillFrom)("hang",
+                                                                                                               hang);
     f.copied(takenSize_);
 }
 

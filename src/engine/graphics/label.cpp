@@ -62,10 +62,10 @@ const TextLayout& Label::Cached::get(std::string_view text, const TextFormat& wa
 
 const TextLayout& Label::layoutFor(float pixel) const {
     return shown_.get(text(), {.fontSize = fontSize,
-                              .minFontSize = shrink ? minFontSize : fontSize,
-                              .wrap = wrap,
-                              .box = node().size() / pixel,
-                              .alignment = Vec2(static_cast<int>(align), static_cast<int>(valign)) / 2.0f});
+                               .minFontSize = shrink ? minFontSize : fontSize,
+                               .wrap = wrap,
+                               .box = node().size() / pixel,
+                               .alignment = Vec2(static_cast<int>(align), static_cast<int>(valign)) / 2.0f});
 }
 
 Vec2 Label::preferredSize() const {

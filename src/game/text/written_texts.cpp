@@ -19,7 +19,9 @@ std::string readTextFile(const std::string& name) {
     return Assets::read(name + ".json").value_or("");
 }
 
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 /// The text with each run of digits made one `kNumber`, and the runs in order.
 std::string withoutNumbers(std::string_view text, std::vector<std::string_view>* numbers = nullptr) {
@@ -75,7 +77,8 @@ WrittenTexts::WrittenTexts(std::string_view language) : language_(language) {
     if (captions.empty()) return;
     try {
         const auto table = nlohmann::json::parse(captions).get<std::map<std::string, std::string>>();
-        for (const auto& [source, caption] : table) translations_.try_emplace(withoutNumbers(source), withoutNumbers(caption));
+        for (const auto& [source, caption] : table)
+            translations_.try_emplace(withoutNumbers(source), withoutNumbers(caption));
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(fmt::format("Captions_{} must map English to its texts: {}", language, error.what()));
     }
@@ -92,7 +95,8 @@ std::optional<std::string> WrittenTexts::find(std::string_view english) const {
 std::string WrittenTexts::translate(std::string_view english) {
     static std::unique_ptr<WrittenTexts> current;
     const std::string language = Localization::currentLanguage();
-    if (!current || current->language_ != language || !current->loaded_) current = std::make_unique<WrittenTexts>(language);
+    if (!current || current->language_ != language || !current->loaded_)
+        current = std::make_unique<WrittenTexts>(language);
     return current->find(english).value_or(std::string(english));
 }
 

@@ -34,14 +34,14 @@ void ChoiceGameSelector::onLoaded() {
 }
 
 void ChoiceGame::fields(Fields& f) {
-    f("btnSkip", btnSkip)("optionGroup", optionGroup)("room", room)("playerAnimation", playerAnimation)("fxInstall", fxInstall);
+    f("btnSkip", btnSkip)("optionGroup", optionGroup)("room", room)("playerAnimation", playerAnimation)("fxInstall",
+                                                                                                        fxInstall);
 }
 
 void ChoiceGame::show() {
     btnSkip->setActive(true);
-    btnSkip->AddListener([this] {
-        AdFunc::showRewarded(*this, fmt::format("rv_choice_game_{0}", gameIdx), [this] { nextGame(); });
-    });
+    btnSkip->AddListener(
+        [this] { AdFunc::showRewarded(*this, fmt::format("rv_choice_game_{0}", gameIdx), [this] { nextGame(); }); });
     StreamerOutfitUtils::loadSkin(*playerAnimation, GameData::instance->userGroup.mainCharData.skinData.currentSkins,
                                   false);
     currentStep = -1;

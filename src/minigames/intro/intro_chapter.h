@@ -1,8 +1,8 @@
 // The scene that opens a new chapter: she packs, the old home slides away, the new one slides in, and on to the hub.
 #pragma once
 
-#include "engine/figure/figure.h"
 #include "engine/effects/particles.h"
+#include "engine/figure/figure.h"
 #include "engine/graphics/label.h"
 
 namespace ringlight::inline vantora_intro {

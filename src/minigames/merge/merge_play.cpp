@@ -210,10 +210,11 @@ void MergeMakeupGame::offerAdItem(MergeMakeupCell& cell, MergeMakeupCell* partne
                          });
 }
 
-void MergeMakeupGame::claimAdItem(Ref<MergeMakeupCell> cell, EquipItemType cat, int level,
-                                  Ref<MergeMakeupCell> partner, int partnerLevel) {
+void MergeMakeupGame::claimAdItem(Ref<MergeMakeupCell> cell, EquipItemType cat, int level, Ref<MergeMakeupCell> partner,
+                                  int partnerLevel) {
     // The answer comes later: the board may show another category by then, and the cells may have changed.
-    const std::vector<MergeMakeupCell*> free = cat == currentSelectCategoryType ? freeCells() : std::vector<MergeMakeupCell*>{};
+    const std::vector<MergeMakeupCell*> free =
+        cat == currentSelectCategoryType ? freeCells() : std::vector<MergeMakeupCell*>{};
     if (free.empty()) {
         const auto& items = JsonData::instance->mergeItems;
         const MergeItemData* item = getMergeItemData(cat, level);
@@ -247,8 +248,8 @@ void MergeMakeupGame::setCurrenSelectedCell(MergeMakeupCell* cell) {
 }
 
 void MergeMakeupGame::showCellInfo(MergeMakeupCell* cell) {
-    const MergeItemData* item = cell && cell->hasItem() ? getMergeItemData(currentSelectCategoryType, cell->itemLevel)
-                                                        : nullptr;
+    const MergeItemData* item =
+        cell && cell->hasItem() ? getMergeItemData(currentSelectCategoryType, cell->itemLevel) : nullptr;
     groupSell->setActive(item != nullptr);
     if (!item) return;
     textItemPassIncome->setText(item->BonusPassIncomePercentage());

@@ -9,8 +9,8 @@
 #include "framework/views/ui_manager.h"
 #include "game/game_events.h"
 #include "game/state/game_data.h"
-#include "screens/hub/ui_scene_menu.h"
 #include "screens/furniture/room_view.h"
+#include "screens/hub/ui_scene_menu.h"
 #include "screens/tutorial/soft_tutorial.h"
 #include "services/analytics/firebase_tracking.h"
 

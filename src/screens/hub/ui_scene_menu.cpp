@@ -68,8 +68,7 @@ void UISceneMenu::initView() {
         raise(EventStreamerVisible{false});
         uiManager().setScene<UISceneFurniture>().setBackToLive(false);
     });
-    btnTask->myButton->AddListener(
-        [] { uiManager().showPopup<UIPopupTask>().showView(UIPopupTask::Tab::DailyQuest); });
+    btnTask->myButton->AddListener([] { uiManager().showPopup<UIPopupTask>().showView(UIPopupTask::Tab::DailyQuest); });
     btnUpgrade->myButton->AddListener([] { uiManager().showPopup<UIPopupUpgrade>(); });
     btnShop->myButton->AddListener([] {
         GameData::instance->tutGroup.tutShop.setValue(true);
@@ -117,8 +116,8 @@ void UISceneMenu::showPopupOnShow() {
 void UISceneMenu::refreshNotif() {
     const GameData& data = *GameData::instance;
     setDot(*btnFurniture, canBuyFurniture());
-    setDot(*btnTask, data.userGroup.dailyRewardGroup.hasClaimableReward() ||
-                         data.userGroup.dailyQuestGroup.hasClaimableQuest());
+    setDot(*btnTask,
+           data.userGroup.dailyRewardGroup.hasClaimableReward() || data.userGroup.dailyQuestGroup.hasClaimableQuest());
     setDot(*btnUpgrade, canBuyUpgrade());
     setDot(*btnShop, !data.userGroup.todayOfferClaimed.value() || !data.tutGroup.tutShop.value());
 }

@@ -76,7 +76,8 @@ void UIPopupFullSet::update() {
 void UIPopupFullSet::skip() {
     clickCount = 0;
     btnSkip->setActive(false);
-    FirebaseTracking::logEvent("fullset_showcase_skip", {{"level", std::to_string(GameData::instance->userGroup.level())}});
+    FirebaseTracking::logEvent("fullset_showcase_skip",
+                               {{"level", std::to_string(GameData::instance->userGroup.level())}});
     raise(EventShowFullSetSkip{level});
     // A skip ends the showcase: its regular ending must not follow the skip's.
     stopRoutines();

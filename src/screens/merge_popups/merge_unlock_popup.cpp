@@ -69,7 +69,8 @@ UIPopupMergeUnlockItem& UIPopupMergeUnlockItem::setData(EquipItemType type, int 
     if (isFullSetUnlocked) {
         textHeader->setWrittenText("Full Set Unlocked");
         textItemName->setText("");
-        FirebaseTracking::logEvent("fullset_unlock", {{"level", playerLevel()}, {"outfitlevel", std::to_string(level)}});
+        FirebaseTracking::logEvent("fullset_unlock",
+                                   {{"level", playerLevel()}, {"outfitlevel", std::to_string(level)}});
         raise(EventShowFullSetPopupShow{level});
     } else {
         textHeader->setWrittenText("new item unlocked");

@@ -32,14 +32,14 @@ constexpr float kContentDelay = 1;
 constexpr float kContentFadeSeconds = 0.65f;
 constexpr float kClaimButtonDelay = 2;
 
-const ComponentType<UIPopupSubRewardItem, UIPopupSubRewardBlindBox, UIPopupSubRewardRewardItem,
-                    UIPopupSubRewardReward, UIPopupSubReward>
+const ComponentType<UIPopupSubRewardItem, UIPopupSubRewardBlindBox, UIPopupSubRewardRewardItem, UIPopupSubRewardReward,
+                    UIPopupSubReward>
     subRewardTypes;
 
 const MergeItemData* mergeItemAt(int position) {
     const auto& items = JsonData::instance->mergeItems;
     return position >= 0 && position < static_cast<int>(items.size()) ? &items[static_cast<std::size_t>(position)]
-                                                                        : nullptr;
+                                                                      : nullptr;
 }
 
 /// The sprite of the first item in the table, or null: a missing item is passed over.
@@ -154,7 +154,8 @@ Routine UIPopupSubRewardBlindBox::afterOpening() {
 }
 
 void UIPopupSubRewardRewardItem::fields(Fields& f) {
-    f("myCanvasGroup", myCanvasGroup)("view", view)("imgIconItem", imgIconItem)("imgIconMoney", imgIconMoney)("imgIconDiamond", imgIconDiamond);
+    f("myCanvasGroup", myCanvasGroup)("view", view)("imgIconItem", imgIconItem)("imgIconMoney", imgIconMoney)(
+        "imgIconDiamond", imgIconDiamond);
     f("textQuantity", textQuantity);
 }
 
@@ -327,8 +328,7 @@ void UIPopupSubReward::refreshView() {
     startRoutine(scrollAndFill(static_cast<float>(sub), target, target ? target : fallback));
 }
 
-Routine UIPopupSubReward::scrollAndFill(float sub, Ref<UIPopupSubRewardItem> target,
-                                        Ref<UIPopupSubRewardItem> focus) {
+Routine UIPopupSubReward::scrollAndFill(float sub, Ref<UIPopupSubRewardItem> target, Ref<UIPopupSubRewardItem> focus) {
     co_await nextFrame();
     Ref<UIPopupSubRewardItem> centred = focus;
     for (auto row = items.begin(); !centred && row != items.end(); ++row) {

@@ -184,7 +184,8 @@ void UIPopupTask::initView() {
     btnBack->AddListener([this] { back(); });
     btnTabDailyReward->myButton->AddListener([this] { showView(Tab::DailyReward); });
     btnTabDailyTask->myButton->AddListener([this] { showView(Tab::DailyQuest); });
-    subscribe<EventDailyRewardClaimed>([this] { btnTabDailyReward->notif->setActive(calendar().hasClaimableReward()); });
+    subscribe<EventDailyRewardClaimed>(
+        [this] { btnTabDailyReward->notif->setActive(calendar().hasClaimableReward()); });
     subscribe<EventDailyTaskClaimed>([this] { btnTabDailyTask->notif->setActive(quests().hasClaimableQuest()); });
 }
 

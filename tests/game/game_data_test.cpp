@@ -82,23 +82,26 @@ TEST_F(GameDataTest, ANegativeAmountInTheStoredWalletIsDamageAndReadsAsNothing) 
     EXPECT_EQ(saved("k.1"), "0,3000,0,4");
 }
 
-TEST_F(GameDataTest, ANegativeUpgradeLevelIsDamageAndCountsAsNoneBought) {
-    // Below level 0 a price and an income would turn negative, and a stream would take money away.
+TEST_F(GameDataTest, NoDamagedTermOfTheIncomeMakesAStreamCostMoney) {
+    // Below 0 these would turn the income negative, and an upgrade's price with it.
+    const char* const damagedKeys[] = {"k.0.11.2.0", "k.0.11.3.0", "k.0.3", "k.0.4"};
     data().save();
-    testing::internal::CaptureStderr();
-    startFrom(Preferences::instance().getString("g") + "k.4.0;1;k.0.11.2.0;-100;k.0.11.3.0;-100;");
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("\"g/k.0.11.3.0\""));
-    for (UpgradeItem upgrade : {UpgradeItem::UpgradeCashPerTap, UpgradeItem::UpgradeCashPerSeconds}) {
-        const auto& item = *user().upgradeGroup.getById<UpgradeGroupItem>(static_cast<int>(upgrade));
-        EXPECT_EQ(item.level.value(), 0);
-        EXPECT_EQ(item.price(), item.data->CostValue);
+    const std::string healthy = Preferences::instance().getString("g") + "k.4.0;1;";
+    for (const std::string key : damagedKeys) {
+        testing::internal::CaptureStderr();
+        startFrom(healthy + key + ";-100;");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("\"g/" + key + "\""));
+        data().staminaGroup.staminaValue = 100;
+        const std::int64_t before = wallet().get(Money);
+        stream(5);
+        EXPECT_GT(wallet().get(Money), before) << key;
+        data().save();
+        EXPECT_EQ(saved(key), "0");
+        for (const auto& item : user().upgradeGroup.getChilds()) {
+            const auto& upgrade = static_cast<const UpgradeGroupItem&>(*item);
+            EXPECT_EQ(upgrade.price(), upgrade.data->CostValue) << key;
+        }
     }
-    data().staminaGroup.staminaValue = 100;
-    const std::int64_t before = wallet().get(Money);
-    stream(5);
-    EXPECT_GT(wallet().get(Money), before);
-    data().save();
-    EXPECT_EQ(saved("k.0.11.3.0"), "0");
 }
 
 TEST_F(GameDataTest, EarningCommitsAndCountsWhileSpendingOnlyAnnounces) {

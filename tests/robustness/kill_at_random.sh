@@ -21,7 +21,7 @@ readonly slack_ms=500
 readonly poll_seconds=0.02
 # From the launch to the first payment, on a machine that may be busy building.
 readonly start_seconds=120
-readonly first_launch_kills=4
+readonly first_launch_kills=4 gift_kills=3
 
 fail() {
     echo "FAILED: $*" >&2
@@ -34,18 +34,31 @@ fail() {
 }
 now_ms() { local stamp=$EPOCHREALTIME; echo $((${stamp/./} / 1000)); }
 
-# The money in the saved wallet, or nothing when the file holds no whole save.
-saved_money() {
+# The parts of the save that PATTERN captures, read from one state of the file; nothing when it holds no whole save.
+saved_parts() {
     local text
     text=$(<"$saved") 2>/dev/null || return 0
-    [[ $text =~ k\.1\;-?[0-9]+,(-?[0-9]+) && $text == *'}' ]] && echo "${BASH_REMATCH[1]}"
+    [[ $text =~ $1 && $text == *'}' ]] && echo "${BASH_REMATCH[@]:1}"
 }
+# The saved wallet lists subscribers, then money.
+saved_money() { saved_parts 'k\.1;-?[0-9]+,(-?[0-9]+)'; }
+# "TIER MONEY": the subscriber milestones claimed, and the money.
+saved_gift() { saved_parts 'k\.0\.17;(-?[0-9]+);.*k\.1;-?[0-9]+,(-?[0-9]+)'; }
 
 launch() {
     echo "--- $1, at $(date -u +%T)" >>"$folder/game.log"
     "$game" --data-dir "$data" >>"$folder/game.log" 2>&1 &
     pid=$!
 }
+
+# Launches the game and waits for its window; `press X Y` then presses a point of 1080 x 1920.
+launch_window() {
+    launch "$1"
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name Ringlight | head -n 1) ||
+        fail "$1: no window appeared"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+press() { xdotool mousemove --window "$window" $((WIDTH * $1 / 1080)) $((HEIGHT * $2 / 1920)) click 1; }
 
 kill_game() {
     kill -KILL "$pid"
@@ -67,22 +80,51 @@ opening=$("$playtest" --data-dir "$data" <<<"$first_play" 2>>"$folder/game.log")
 [[ $opening == *mode=Intro* ]] ||
     fail "after $first_launch_kills kills during the first launch, the game did not start as for a new player"
 
-# A player past the opening, whose hub offers the stream.
-sed -i -e 's/k\.4\.0;0;/k.4.0;1;/' -e 's/k\.4\.21;0;/k.4.21;1;/' "$saved"
+# A player past the opening, whose hub offers the stream, and who has just reached her first subscriber milestone.
+milestones=$(<"$(dirname "$0")/../../content/tables/sub_rw.json")
+[[ $milestones =~ \"SubCount\":\ *([0-9]+),\ *\"RwCash\":\ *([0-9]+) ]] || fail "the first milestone is not as expected"
+milestone_subs=${BASH_REMATCH[1]} gift_cash=${BASH_REMATCH[2]}
+sed -i -e 's/k\.4\.0;0;/k.4.0;1;/' -e 's/k\.4\.21;0;/k.4.21;1;/' -e "s/k\.1;0,/k.1;$milestone_subs,/" "$saved"
+
+# Her hub opens the milestone's gift on showing. The game is killed at random moments of its reveal, and the last
+# launch is killed just after the claim reaches the disk. A claim is one change of the save: each restart must find
+# the gift unclaimed and unpaid, or claimed and paid.
+read -r _ unpaid <<<"$(saved_gift)"
+claimed_gifts=0
+for ((gift_kill = 1; gift_kill <= gift_kills; ++gift_kill)); do
+    launch_window "gift $gift_kill"
+    # The box's "OPEN", then the reward's "Claim", pressed in turn until the claim is saved.
+    deadline=$(($(now_ms) + (gift_kill < gift_kills ? 2000 + RANDOM % 12000 : start_seconds * 1000)))
+    presses=0
+    while (($(now_ms) < deadline)); do
+        read -r tier _ <<<"$(saved_gift)"
+        if [[ $tier == 1 ]]; then
+            ((gift_kill < gift_kills)) || break
+        elif ((++presses % 2)); then press 540 1560; else press 300 1480; fi
+        sleep 0.25
+    done
+    ((gift_kill < gift_kills)) || [[ $tier == 1 ]] || fail "gift $gift_kill: the gift could not be claimed"
+    kill_game
+    read -r tier money <<<"$(saved_gift)"
+    case $tier in
+        0) ((money == unpaid)) || fail "gift $gift_kill: the gift is unclaimed, and the money went from $unpaid to $money" ;;
+        1) ((money >= unpaid + gift_cash)) || fail "gift $gift_kill: the gift is claimed, and $money of $unpaid + $gift_cash was paid" ;;
+        *) fail "gift $gift_kill: the killed game left no whole save, or a claimed tier of $tier" ;;
+    esac
+    claimed_gifts=$((claimed_gifts + tier))
+    if [[ ${KILLS_VERBOSE-} ]]; then echo "gift $gift_kill at $(date -u +%T): tier $tier, money $money" >&2; fi
+done
 
 # Presses the hub's "GO LIVE", at (540, 1660) of 1080 x 1920, until the money starts to move. The splash takes its
 # time, longer on a busy machine. The hub may open a popup on showing (a subscriber milestone reached is one): it
 # covers the button and waits for the player, so every few presses the back key closes it. Where nothing is open the
 # back key does nothing.
 start_stream() {
-    launch "kill $kill"
-    local window
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name Ringlight | head -n 1) || fail "no window appeared"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    launch_window "kill $kill"
     local before presses=0 give_up=$(($(now_ms) + start_seconds * 1000))
     before=$(saved_money)
     while (($(now_ms) < give_up)); do
-        xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 1660 / 1920)) click 1
+        press 540 1660
         sleep 0.5
         [[ $(saved_money) != "$before" ]] && return 0
         kill -0 "$pid" 2>/dev/null || fail "kill $kill: the game stopped on its way to the stream"
@@ -91,7 +133,7 @@ start_stream() {
     fail "kill $kill: the stream never started to earn"
 }
 
-worst_ms=0 total_lost=0 worst_money=0 loads=0 began=$SECONDS
+worst_ms=0 total_lost=0 worst_money=0 loads=0
 for ((kill = 1; kill <= kills; ++kill)); do
     start_stream
     loaded=$(saved_money)
@@ -133,7 +175,7 @@ done
 grep -q "unreadable\|damaged" "$folder/game.log" && fail "a restart found the save damaged"
 compgen -G "$data/*unreadable*" >/dev/null || compgen -G "$data/*damaged*" >/dev/null &&
     fail "a damaged save was set aside"
-echo "$first_launch_kills kills during the first launch, then $kills during a stream in $((SECONDS - began)) s" \
-    "($SECONDS s in all):" \
-    "$loads of $kills restarts loaded; the disk was at most ${worst_ms} ms behind ($((total_lost / kills)) ms on" \
-    "average), at most $worst_money money."
+echo "Killed $first_launch_kills times in the first launch, $gift_kills times opening a gift" \
+    "($((gift_kills - claimed_gifts)) before the claim) and $kills times in a stream, in $SECONDS s." \
+    "$loads of $kills restarts of the stream loaded; the disk was at most ${worst_ms} ms behind" \
+    "($((total_lost / kills)) ms on average), at most $worst_money money."

@@ -9,6 +9,7 @@ if [[ ${1-} != --inside-display ]]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-display "$@"
 fi
 game=$2 playtest=$3 kills=$4
+((kills > 0)) || { echo "Usage: kill_at_random.sh RINGLIGHT PLAYTEST KILLS [SEED], with one kill or more" >&2; exit 2; }
 RANDOM=${5:-1}
 folder=$(mktemp -d -t ringlight-kills.XXXXXX)
 trap '[[ ${kept-} ]] || rm -rf "$folder"' EXIT

@@ -3,7 +3,6 @@
 // debt, and a sensible player must be able to reach the next level from wherever the monkey left the game, under the
 // same ads. `long_monkey.sh` beside this file plays it for hours over many seeds.
 #include <fmt/format.h>
-#include <gmock/gmock.h>
 
 #include <cstdlib>
 
@@ -54,7 +53,7 @@ struct Case {
     StandIns::Ads ads;
 };
 
-class Monkey : public HubPlay, public testing::WithParamInterface<Case> {
+class Saved : public HubPlay {
 protected:
     /// A player some way into the story, written through the state itself, as the game would have saved her.
     void advanceTo(Stage stage) {
@@ -71,6 +70,8 @@ protected:
         });
     }
 };
+
+class Monkey : public Saved, public testing::WithParamInterface<Case> {};
 
 TEST_P(Monkey, PlaysOnWithoutAFaultLeavesNoDebtAndTheBotCanGoOn) {
     advanceTo(GetParam().stage);
@@ -108,6 +109,33 @@ std::vector<Case> everyCase() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStageAndAdBehaviour, Monkey, testing::ValuesIn(everyCase()), nameOf);
+
+/// Wherever a player is sent, with no ads to be had, a sensible player finds her way on to the next level.
+class LeftIn : public Saved, public testing::WithParamInterface<Game> {};
+
+TEST_P(LeftIn, AnyModeTheBotGoesOnToTheNextLevelWithNoAds) {
+    advanceTo(Stage::Middle);
+    launch();
+    StandIns::behaviour().ads = StandIns::Ads::Empty;
+    finishSplash();
+    game().play(GetParam());
+    game().untilMode(GetParam());
+
+    const int next = user().level() + 1;
+    EXPECT_NO_THROW(playtest::bot(game(), next));
+    EXPECT_GE(user().level(), next);
+}
+
+std::vector<Game> everyMode() {
+    std::vector<Game> modes;
+    for (int mode = static_cast<int>(Game::Intro); mode <= static_cast<int>(Game::HairRemoveGame); ++mode) {
+        modes.push_back(static_cast<Game>(mode));
+    }
+    return modes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Mode, LeftIn, testing::ValuesIn(everyMode()),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
 
 }  // namespace
 }  // namespace ringlight

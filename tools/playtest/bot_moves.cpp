@@ -115,6 +115,11 @@ void playDressUpGame(Driver& game, BotMemory& memory) {
     game.until("SceneDressUpComplete/btnClaim");
 }
 
+/// The wardrobe goes back to the merge board when she came from there, and home otherwise.
+void leaveWardrobe(Driver& game) {
+    if (!press(game, "UISceneWadrobe/btnBack")) press(game, "UISceneWadrobe/btnHome");
+}
+
 void playIntro(Driver& game) {
     for (const char* button : {"btnSkip", "btnBecomeStar", "btnMakeMoney"}) {
         if (press(game, button)) return;
@@ -195,7 +200,7 @@ void playMode(Driver& game, BotMemory& memory) {
         case Game::Main: playHub(game, memory); return;
         case Game::LiveStream: playStream(game, memory); return;
         case Game::MergeMakeup: playMergeBoard(game); return;
-        case Game::Equip: press(game, "btnBack"); return;
+        case Game::Equip: leaveWardrobe(game); return;
         case Game::ChoiceGame01:
         case Game::ChoiceGame02: playChoice(game); return;
         default: break;

@@ -24,6 +24,7 @@ struct BotMemory {
     int furnitureVisitLevel = 0;
     /// Set once she sat through an ad that paid nothing: from then on she plays as though there were none.
     bool adsLetHerDown = false;
+    /// Presses in a row of a control that costs an ad that brought up no ad.
     int adPressesWithoutCard = 0;
     PopupAttempt popup;
 

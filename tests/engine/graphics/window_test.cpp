@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <thread>
+
 #include "engine/graphics/drawing_fixture.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/input/input.h"
@@ -35,6 +37,25 @@ TEST_F(WindowTest, PassesOnThePointerTheBackKeyMinimisingAndQuitting) {
     EXPECT_TRUE(send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}}));
     EXPECT_FALSE(Stage::isInBackground());
     EXPECT_FALSE(send({.type = SDL_QUIT}));
+}
+
+TEST_F(WindowTest, WaitsForAnEventAtMostAsLongAsItIsTold) {
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kPatience{200};
+    open({540, 960});
+    window->pollEvents();
+    const auto idle = Clock::now();
+    EXPECT_TRUE(window->pollEvents(kPatience));
+    EXPECT_GE(Clock::now() - idle, kPatience);
+
+    std::jthread quitter([] {
+        std::this_thread::sleep_for(kPatience / 4);
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+    });
+    const auto waiting = Clock::now();
+    EXPECT_FALSE(window->pollEvents(kPatience * 10)) << "the quit ends the wait and is handled";
+    EXPECT_LT(Clock::now() - waiting, kPatience * 5);
 }
 
 TEST(WindowWithoutDisplay, SaysSoInsteadOfRunningUnseen) {

@@ -64,32 +64,51 @@ TEST(WindowWithoutDisplay, SaysSoInsteadOfRunningUnseen) {
     EXPECT_THAT([] { Window window; }, failsSaying("no display"));
 }
 
-TEST(TextureCache, KeepsWhatIsOnScreenAndLetsGoOfTheRest) {
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(SDL_CreateRGBSurface(0, 1, 1, 32, 0, 0, 0, 0),
-                                                                       SDL_FreeSurface);
-    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(surface.get()),
-                                                                          SDL_DestroyRenderer);
-    TextureCache cache(renderer.get());
-    int made = 0;
-    const auto play = [&](int frames, std::uint64_t first, std::uint64_t count, int side) {
-        made = 0;
+/// A cache on a renderer that needs no display, and a count of the pictures that it has had made.
+class TextureCacheTest : public testing::Test {
+protected:
+    /// Draws the pictures `first` to `first + count - 1`, each a square of that side, in each of those frames.
+    void play(int frames, std::uint64_t first, std::uint64_t count, int side) {
         for (int frame = 0; frame < frames; ++frame) {
             cache.beginFrame();
-            for (auto i = first; i < first + count; ++i)
-                cache.get({&made, i}, [&] { return ++made, Bitmap(side, side); });
+            for (auto i = first; i < first + count; ++i) get(i, side);
         }
-    };
+    }
+    void get(std::uint64_t picture, int side) {
+        cache.get({&made, picture}, [&] { return ++made, Bitmap(side, side); });
+    }
 
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{SDL_CreateRGBSurface(0, 1, 1, 32, 0, 0, 0, 0),
+                                                                       SDL_FreeSurface};
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{SDL_CreateSoftwareRenderer(surface.get()),
+                                                                          SDL_DestroyRenderer};
+    TextureCache cache{renderer.get()};
+    int made = 0;
+};
+
+TEST_F(TextureCacheTest, KeepsWhatIsOnScreenAndLetsGoOfTheRest) {
     play(1, 0, 3, 1000);
     play(1, 100, 30, 390);
     EXPECT_EQ(cache.textureCount(), 5);
 
+    made = 0;
     play(1000, 100, 30, 390);
     EXPECT_EQ(cache.textureCount(), 2);
     EXPECT_EQ(made, 0) << "a screen that needs two pages is not loaded over and over";
 
     play(1000, 200, 5, 390);
     EXPECT_EQ(cache.textureCount(), 1);
+}
+
+TEST_F(TextureCacheTest, MakesAScreenOfManyHeightsOnceThoughItLeavesItsPagesMostlyEmpty) {
+    constexpr int kStep = 8;
+    constexpr int kSizes = 30;
+    for (int frame = 0; frame < 1000; ++frame) {
+        cache.beginFrame();
+        for (int size = 1; size <= kSizes; ++size) get(size, size * kStep);
+    }
+    EXPECT_EQ(cache.textureCount(), 2) << "a shelf a height";
+    EXPECT_EQ(made, kSizes);
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ double quantile(std::vector<double> samples, double share) {
 
 Measurement measure(Driver& game, float seconds, const FramePlay& play) {
     Window& window = game.window();
+    // The driver draws only when asked, so this picture is the first of everything on screen at once, which the game
+    // itself makes behind the transition into the screen.
+    window.drawAndWait();
     std::vector<double> frameMs;
     std::vector<double> cpuMs;
     std::vector<double> drawCalls;

@@ -81,15 +81,17 @@ opening=$("$playtest" --data-dir "$data" <<<"$first_play" 2>>"$folder/game.log")
 [[ $opening == *mode=Intro* ]] ||
     fail "after $first_launch_kills kills during the first launch, the game did not start as for a new player"
 
-# A player past the opening, whose hub offers the stream, and who has just reached her first subscriber milestone.
+# A player past the opening, whose hub offers the stream, and who has just reached her second subscriber milestone.
 milestones=$(<"$(dirname "$0")/../../content/tables/sub_rw.json")
-[[ $milestones =~ \"SubCount\":\ *([0-9]+),\ *\"RwCash\":\ *([0-9]+) ]] || fail "the first milestone is not as expected"
-milestone_subs=${BASH_REMATCH[1]} gift_cash=${BASH_REMATCH[2]}
-sed -i -e 's/k\.4\.0;0;/k.4.0;1;/' -e 's/k\.4\.21;0;/k.4.21;1;/' -e "s/k\.1;0,/k.1;$milestone_subs,/" "$saved"
+[[ $milestones =~ \"RwCash\":\ *([0-9]+)[^{]*\{[^}]*\"SubCount\":\ *([0-9]+) ]] ||
+    fail "the subscriber milestones are not as expected"
+gift_cash=${BASH_REMATCH[1]} subscribers=${BASH_REMATCH[2]}
+sed -i -e 's/k\.4\.0;0;/k.4.0;1;/' -e 's/k\.4\.21;0;/k.4.21;1;/' -e "s/k\.1;0,/k.1;$subscribers,/" "$saved"
 
-# Her hub opens the milestone's gift on showing. The game is killed at random moments of its reveal, and the last
-# launch is killed just after the claim reaches the disk. A claim is one change of the save: each restart must find
-# the gift unclaimed and unpaid, or claimed and paid.
+# Her hub opens the first milestone's gift on showing. The game is killed at random moments of its reveal, and the
+# last launch is killed just after the claim reaches the disk. A claim is one change of the save: each restart must
+# find the gift unclaimed and unpaid, or claimed and paid. The second gift is left for the hub to offer again at each
+# restart of the stream.
 read -r _ unpaid <<<"$(saved_gift)"
 claimed_gifts=0
 for ((gift_kill = 1; gift_kill <= gift_kills; ++gift_kill)); do
@@ -122,7 +124,8 @@ done
 # back key does nothing.
 start_stream() {
     launch_window "kill $kill"
-    local before presses=0 give_up=$(($(now_ms) + start_seconds * 1000))
+    local before give_up=$(($(now_ms) + start_seconds * 1000))
+    presses=0
     before=$(saved_money)
     while (($(now_ms) < give_up)); do
         press 540 1660
@@ -169,7 +172,8 @@ for ((kill = 1; kill <= kills; ++kill)); do
     ((lost_money > worst_money)) && worst_money=$lost_money
     total_lost=$((total_lost + stale_ms))
     if [[ ${KILLS_VERBOSE-} ]]; then
-        echo "kill $kill at $(date -u +%T): loaded $loaded, left $last_money, ${stale_ms} ms behind" >&2
+        echo "kill $kill at $(date -u +%T): $presses presses to go live, loaded $loaded, left $last_money," \
+            "${stale_ms} ms behind" >&2
     fi
 done
 

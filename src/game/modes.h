@@ -39,6 +39,9 @@ std::optional<Game> gameNamed(std::string_view name);
 /// Set by the game switch while the screen is covered; `None` until the first switch.
 inline Game currentGame = Game::None;
 
+/// Whether the hub should offer a way back to the stream. Claiming the level-up clears it; nothing reads it yet.
+inline bool showBtnLivestreamOnHome = false;
+
 /// The name of the background track; empty when there is none.
 inline std::string bgMusic;
 

@@ -1,4 +1,5 @@
-// The dress-up quest: its score by the picks, its single payment, the ads of its odd turns, and its way back.
+// The dress-up quest: its score by the picks, its verdict in the player's language, its single payment, the ads of its
+// odd turns, and its way back.
 #include "framework/ads/ad_func.h"
 #include "game/tables/json_data.h"
 #include "game/text/localization.h"
@@ -15,6 +16,7 @@ struct Picks {
     std::array<bool, 6> right;
     int score, stars;
     const char* message;
+    const char* vietnamese;
 };
 
 class DressUp : public MakeoverPlay {
@@ -31,6 +33,9 @@ TEST_P(DressUpScores, TheRightPicksGiveTheStarsAndTheRewardPaidOnce) {
     playtest::playDressUp(game(), picks.right);
     EXPECT_EQ(room().score(), picks.score);
     EXPECT_EQ(game().text("SceneDressUpComplete/textMessage"), picks.message);
+    Localization::setCurrentLanguage("vie");
+    EXPECT_EQ(game().text("SceneDressUpComplete/textMessage"), picks.vietnamese);
+    Localization::setCurrentLanguage("eng");
     EXPECT_EQ(JsonData::currentDressUpQuestIdx, questBefore + 1);
 
     const std::int64_t money = wallet(Currency::Type::Money);
@@ -44,10 +49,11 @@ TEST_P(DressUpScores, TheRightPicksGiveTheStarsAndTheRewardPaidOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Picks, DressUpScores,
-    testing::Values(Picks{"AllRight", {true, true, true, true, true, true}, 10, 3, "Perfect!"},
-                    Picks{"TheWeightyFourRight", {true, true, true, true, false, false}, 8, 2, "Excellent!"},
-                    Picks{"OnlyTheLightTwoRight", {false, false, false, false, true, true}, 2, 1, "Good!"},
-                    Picks{"AllWrong", {false, false, false, false, false, false}, 0, 1, "Good!"}),
+    testing::Values(Picks{"AllRight", {true, true, true, true, true, true}, 10, 3, "Perfect!", "Hoàn hảo!"},
+                    Picks{
+                        "TheWeightyFourRight", {true, true, true, true, false, false}, 8, 2, "Excellent!", "Xuất sắc!"},
+                    Picks{"OnlyTheLightTwoRight", {false, false, false, false, true, true}, 2, 1, "Good!", "Tốt!"},
+                    Picks{"AllWrong", {false, false, false, false, false, false}, 0, 1, "Good!", "Tốt!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DressUp, TheRequestTypesOutWithoutItsTagsAndEndsWithThem) {

@@ -62,7 +62,7 @@ void SceneDressUpComplete::endGame(int, int, int totalScore, const std::array<bo
     audioManager().playSfx("Star_score");
     const Verdict& verdict = kVerdicts[stars - 1];
     audioManager().playSfx(verdict.clip);
-    textMessage->setText(verdict.message);
+    textMessage->setWrittenText(verdict.message);
 }
 
 void SceneDressUpComplete::claim(int factor) {

@@ -21,7 +21,7 @@ void MergeMakeupStore::showPrice(int price, bool affordable) {
     iconAd->setActive(!affordable);
     imgIcon->setSprite(affordable ? sNormal : sAd);
     viewCurrency->setActive(affordable);
-    if (!affordable) textPrice->setText(kAdOffer);
+    if (!affordable) textPrice->setWrittenText(kAdOffer);
 }
 
 }  // namespace ringlight::inline vantora

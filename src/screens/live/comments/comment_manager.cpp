@@ -87,7 +87,7 @@ void SpeicalCommnentView::updateFade(float f) {
 
 void SpeicalCommnentView::setData(const AvatarData& avatar, const CommentData& comment) {
     CommentView::setData(avatar, comment);
-    textMessage->setText(kNotificationText);
+    textMessage->setWrittenText(kNotificationText);
 }
 
 void CommentManager::start() {

@@ -99,6 +99,7 @@ void UIPopupLevelUp::claim(int factor) {
     const GameData& data = *GameData::instance;
     if (data.currency.get(Currency::Type::Exp) > 0 && dismiss()) {
         payAndLevelUp(factor);
+        showBtnLivestreamOnHome = false;
         raise(EventPlayGame{Game::Main});
     }
     if (factor <= 1 && !data.userGroup.getClaimableSubReward()) {

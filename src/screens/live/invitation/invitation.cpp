@@ -185,8 +185,8 @@ void UIPopupCommentCleanGame::setData(Game invited, bool openFromSideQuest) {
     const std::size_t asker = invited == Game::WashHair ? 1 : 0;
     for (std::size_t i = 0; i < avatars.size(); ++i) avatars[i]->setActive(i == asker);
     if (const WashRequest* wash = rowOf(kWashRequests, invited)) {
-        textMission->setText(wash->viewerMission);
-        textMessage->setText(wash->viewerMessage);
+        textMission->setWrittenText(wash->viewerMission);
+        textMessage->setWrittenText(wash->viewerMessage);
     }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real game, killed outright at random moments: first during a new player's first launches, before and while the
-# first save is written, then during a live stream. Every restart must load the save, and what was on the disk at a
-# kill must be at most a second or so behind what the game had earned.
+# The real game, killed outright at random moments: during a new player's first launches, before and while the first
+# save is written; while a subscriber gift is opened; on the merge board; then KILLS times during a live stream. Every
+# restart must load the save, and what was on the disk at a kill must be at most a second or so behind what the game
+# had earned.
 # Usage: kill_at_random.sh RINGLIGHT PLAYTEST KILLS [SEED] (it starts its own Xvfb)
 # KILLS_VERBOSE=1 prints a line a kill. A failing run keeps its folder and says where it is.
 set -euo pipefail
@@ -22,7 +23,7 @@ readonly slack_ms=500
 readonly poll_seconds=0.02
 # From the launch to the first payment, on a machine that may be busy building.
 readonly start_seconds=120
-readonly first_launch_kills=4 gift_kills=3
+readonly first_launch_kills=4 gift_kills=3 merge_kills=3
 
 fail() {
     echo "FAILED: $*" >&2
@@ -118,6 +119,37 @@ for ((gift_kill = 1; gift_kill <= gift_kills; ++gift_kill)); do
     if [[ ${KILLS_VERBOSE-} ]]; then echo "gift $gift_kill at $(date -u +%T): tier $tier, money $money" >&2; fi
 done
 
+# Her merge board, killed at random moments of buying items and dragging them onto each other, with items in the air
+# among them. The back key first closes the gift, then the hub's "DRESS UP" opens the board. Buying only spends: each
+# restart must find a whole save, with no more money than before.
+drag() {
+    xdotool mousemove --window "$window" $((WIDTH * $1 / 1080)) $((HEIGHT * $2 / 1920)) mousedown 1
+    xdotool mousemove --window "$window" $((WIDTH * ($1 + $3) / 2160)) $((HEIGHT * ($2 + $4) / 3840))
+    xdotool mousemove --window "$window" $((WIDTH * $3 / 1080)) $((HEIGHT * $4 / 1920)) mouseup 1
+}
+readonly columns=(120 330 540 750 960) rows=(1235 1445)
+for ((merge_kill = 1; merge_kill <= merge_kills; ++merge_kill)); do
+    before=$(saved_money)
+    launch_window "merge $merge_kill"
+    deadline=$(($(now_ms) + 6000 + RANDOM % 10000)) presses=0
+    while (($(now_ms) < deadline)); do
+        if ((presses++ < 16)); then
+            if ((presses % 2)); then xdotool key --window "$window" Escape; else press 167 1670; fi
+        elif ((RANDOM % 2)); then
+            press 960 1655
+        else
+            column=$((RANDOM % 4)) row=${rows[RANDOM % 2]}
+            drag "${columns[column]}" "$row" "${columns[column + 1]}" "$row"
+        fi
+        sleep 0.25
+    done
+    kill_game
+    money=$(saved_money)
+    [[ -n $money ]] || fail "merge $merge_kill: the killed game left no whole save"
+    ((money <= before)) || fail "merge $merge_kill: the money rose from $before to $money on the merge board"
+    if [[ ${KILLS_VERBOSE-} ]]; then echo "merge $merge_kill at $(date -u +%T): money $before, then $money" >&2; fi
+done
+
 # Presses the hub's "GO LIVE", at (540, 1660) of 1080 x 1920, until the money starts to move. The splash takes its
 # time, longer on a busy machine. The hub may open a popup on showing (a subscriber milestone reached is one): it
 # covers the button and waits for the player, so every few presses the back key closes it. Where nothing is open the
@@ -181,6 +213,7 @@ grep -q "unreadable\|damaged" "$folder/game.log" && fail "a restart found the sa
 compgen -G "$data/*unreadable*" >/dev/null || compgen -G "$data/*damaged*" >/dev/null &&
     fail "a damaged save was set aside"
 echo "Killed $first_launch_kills times in the first launch, $gift_kills times opening a gift" \
-    "($((gift_kills - claimed_gifts)) before the claim) and $kills times in a stream, in $SECONDS s." \
+    "($((gift_kills - claimed_gifts)) before the claim), $merge_kills times on the merge board and $kills times in a" \
+    "stream, in $SECONDS s." \
     "$loads of $kills restarts of the stream loaded; the disk was at most ${worst_ms} ms behind" \
     "($((total_lost / kills)) ms on average), at most $worst_money money."

@@ -20,6 +20,8 @@ data=$folder/data saved=$folder/data/preferences.json
 readonly income_seconds=1
 # Beyond the payment interval: the frame that ends the second, the write on its own thread, and this script's polling.
 readonly slack_ms=500
+# How long the game's writer waits for newer changes before it writes.
+readonly gather_ms=500
 readonly poll_seconds=0.02
 # From the launch to the first payment, on a machine that may be busy building.
 readonly start_seconds=120
@@ -197,8 +199,8 @@ for ((kill = 1; kill <= kills; ++kill)); do
     stale_ms=$((killed_ms - changed_ms))
     ((stale_ms <= income_seconds * 1000 + slack_ms)) ||
         fail "kill $kill: the disk was ${stale_ms} ms behind the stream"
-    # Whole payments the game may have made since the last one that reached the disk.
-    payments=$((stale_ms / (income_seconds * 1000)))
+    # The payments the game made after the last one that reached the disk, which was written a while after it was made.
+    payments=$(((stale_ms + gather_ms) / (income_seconds * 1000)))
     lost_money=$((payments * payment))
     ((stale_ms > worst_ms)) && worst_ms=$stale_ms
     ((lost_money > worst_money)) && worst_money=$lost_money
@@ -216,4 +218,4 @@ echo "Killed $first_launch_kills times in the first launch, $gift_kills times op
     "($((gift_kills - claimed_gifts)) before the claim), $merge_kills times on the merge board and $kills times in a" \
     "stream, in $SECONDS s." \
     "$loads of $kills restarts of the stream loaded; the disk was at most ${worst_ms} ms behind" \
-    "($((total_lost / kills)) ms on average), at most $worst_money money."
+    "($((total_lost / kills)) ms on average), and at most $worst_money money was lost at a kill."

@@ -64,14 +64,6 @@ std::string below(std::string_view popup, std::string_view button) {
     return std::string(popup) + "/" + std::string(button);
 }
 
-/// Clicks the node if it can be pressed now; false if it is not there or is covered.
-bool press(Driver& game, const std::string& path) {
-    const std::vector<Node*> found = findVisible(path);
-    if (found.empty() || !isReachable(*found.front())) return false;
-    game.tap(centerOf(*found.front()));
-    return true;
-}
-
 void tapStream(Driver& game) {
     for (int i = 0; i < kTapsAStep; ++i) {
         game.tap(kStream);

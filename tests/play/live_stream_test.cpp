@@ -448,7 +448,7 @@ TEST_F(LiveStream, EachLevelBringsItsOwnInterruptionsSixSecondsIntoAFreshStream)
         EXPECT_EQ(game().sees("btnAutoTap"), gate.boosts);
         EXPECT_EQ(game().sees("btnX2Income"), gate.boosts);
         const double live = Time::now();
-        const bool interrupted = game().waitFor([this] { return uiManager().hasPopup(); }, 12);
+        const bool interrupted = game().waitFor([] { return uiManager().hasPopup(); }, 12);
         EXPECT_EQ(interrupted, gate.popup != nullptr);
         if (gate.popup) {
             EXPECT_NEAR(Time::now() - live, 6 + 2.5, 2.0 / 60);

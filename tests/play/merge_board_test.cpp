@@ -437,7 +437,7 @@ TEST_F(MergeBoard, TheGuideOpensForASelectedItemAndLocksEveryLevelNotYetMerged) 
     game().wait(kSettle);
     EXPECT_FALSE(game().sees("UIPopupMergeGuide")) << "nothing is selected";
 
-    const auto lockedLevels = [this] { return playtest::findVisible("UIPopupMergeGuide/viewLock").size(); };
+    const auto lockedLevels = [] { return playtest::findVisible("UIPopupMergeGuide/viewLock").size(); };
     tapCell(6);
     game().click("btnInfo");
     game().until("UIPopupMergeGuide/poolItem");

@@ -68,6 +68,7 @@ void checkTemplates(const Bundle& bundle, const Languages& languages, Problems& 
 void checkTableTexts(const Languages& languages, Problems& problems) {
     const JsonData& tables = *JsonData::instance;
     std::vector<std::string> shown;
+    shown.reserve(tables.progressStory.size() + tables.mergeItems.size() + tables.rooms.size());
     for (const ProgressData& step : tables.progressStory) shown.push_back(step.Name);
     for (const MergeItemData& item : tables.mergeItems) shown.push_back(item.Name);
     for (const RoomData& room : tables.rooms) shown.push_back(room.KeyName);

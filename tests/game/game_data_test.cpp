@@ -59,13 +59,14 @@ TEST_F(GameDataTest, ASaveWrittenByOneRunIsReadBackWholeByTheNext) {
 
 TEST_F(GameDataTest, AStoredValueThatNamesNothingBecomesTheNearestThatDoes) {
     data().save();
-    startFrom(
-        Preferences::instance().getString("g") +
-        "k.0.0;12;k.0.6;9;k.0.9.0;9;k.0.10.1;1,99,3,-5,5,6;k.0.12;6,99,0;k.0.2.0.2.0;77;k.0.2.0.2.2;-9;k.1;1,2,3;");
+    startFrom(Preferences::instance().getString("g") +
+              "k.0.0;12;k.0.6;9;k.0.9.0;9;k.0.10.1;1,99,3,-5,5,6;k.0.12;6,99,0;k.0.2.0.2.0;77;k.0.2.0.2.2;-9;k.0.17;-5;"
+              "k.3.1.0;-3;k.3.2.0;99;k.1;1,2,3;");
     data().save();
     const std::pair<const char*, const char*> expected[] = {
-        {"k.0.6", "5"},  {"k.0.9.0", "6"}, {"k.0.10.1", "1,9,3,2,5,6"}, {"k.0.12", "6,20,4"}, {"k.0.2.0.2.0", "29"},
-        {"k.0.0", "12"}, {"k.1", "1,2,3"}, {"k.0.2.0.2.2", "0"},
+        {"k.0.6", "5"},   {"k.0.9.0", "6"}, {"k.0.10.1", "1,9,3,2,5,6"}, {"k.0.12", "6,20,4"}, {"k.0.2.0.2.0", "29"},
+        {"k.0.0", "12"},  {"k.1", "1,2,3"}, {"k.0.2.0.2.2", "0"},        {"k.0.17", "0"},      {"k.3.1.0", "0"},
+        {"k.3.2.0", "3"},
     };
     for (const auto& [key, text] : expected) EXPECT_EQ(saved(key), text) << key;
     EXPECT_EQ(user().currentRoom.data->Id, IDs::ROOM_5);

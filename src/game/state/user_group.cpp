@@ -36,6 +36,8 @@ void UserGroup::load() {
     for (floatF* bonus : {&bonusFromMiniGamePassive, &bonusFromMergeGameClick}) {
         bonus->keepWithin(0, std::numeric_limits<float>::max());
     }
+    // Claims count up from here, so fewer than none would pay the first milestone more than once.
+    subClaimLevel.keepWithin(0, std::numeric_limits<int>::max());
     currentRoom.setRoom(roomOfChapter(chapter.value()));
     mendRotation();
 }

@@ -2,6 +2,7 @@
 // back to the stream; back, skip and a refused ad do what they should.
 #include <sstream>
 
+#include "framework/audio/audio_manager.h"
 #include "minigames/ant_smasher/ant_smasher.h"
 #include "minigames/bowling/bowling_game.h"
 #include "minigames/hair_removal/hair_remove_game.h"
@@ -183,6 +184,41 @@ TEST_F(Minigames, OnlyTheToolOfTheStepWorksAndAHalfPulledHairKeepsItsPull) {
     game().wait(1);
     EXPECT_EQ(pulling.progress, progress) << "let go, it keeps its pull";
     EXPECT_GT(hair.scale.x, pulling.startScale.x);
+}
+
+TEST_F(Minigames, EachHairComesOutWithAPluckAndTheCreamSquelchesWhileItIsRubbedIn) {
+    enter(Game::HairRemoveGame);
+    const auto hears = [](std::string_view clip) {
+        return std::ranges::count(audioManager().playing(AudioManager::SFX), clip) > 0;
+    };
+    const Node& pick = game().node("tray/pick");
+    const Vec2 tipReach = pick.get<HairRemoveGameTool>()->activePoint->localPosition();
+    std::vector<Node*> hairs = playtest::findVisible("hairs");
+    std::ranges::sort(hairs, {}, [](const Node* hair) { return hair->worldPosition().y; });
+    for (const Node* hair : hairs) {
+        game().press(playtest::centerOf(pick));
+        game().move(playtest::pointOfWorld({hair->worldPosition().x, pick.worldPosition().y}));
+        game().move(playtest::pointOfWorld(hair->worldPosition() - tipReach));
+        game().move(playtest::pointOfWorld(hair->worldPosition() - tipReach - Vec2{0, 1.5f}));
+        EXPECT_TRUE(game().waitFor([&] { return hears("Tool_pluck"); }, 4)) << "a hair came out in silence";
+        game().release();
+        game().waitFor([&] { return !hears("Tool_pluck"); });
+    }
+
+    const Node& cream = game().node("tray/cream");
+    const Node& tip = *cream.get<HairRemoveGameTool>()->activePoint;
+    game().press(playtest::centerOf(cream));
+    game().move(playtest::pointOfWorld(game().node("viewMarks").worldPosition() -
+                                       (tip.worldPosition() - cream.worldPosition())));
+    int squelches = 0;
+    bool wasHeard = false;
+    game().waitFor([&] {
+        squelches += hears("Tool_foam") && !wasHeard;
+        wasHeard = hears("Tool_foam");
+        return game().sees("UIPopupMiniGameReward");
+    });
+    game().release();
+    EXPECT_GE(squelches, 3) << "the cream sounds again and again while it is rubbed in";
 }
 
 TEST_F(Minigames, ADishEatenPastItsLastBiteKeepsItsLastLook) {

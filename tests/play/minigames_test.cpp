@@ -2,7 +2,6 @@
 // back to the stream; back, skip and a refused ad do what they should.
 #include <sstream>
 
-#include "framework/audio/audio_manager.h"
 #include "minigames/ant_smasher/ant_smasher.h"
 #include "minigames/bowling/bowling_game.h"
 #include "minigames/hair_removal/hair_remove_game.h"
@@ -188,9 +187,6 @@ TEST_F(Minigames, OnlyTheToolOfTheStepWorksAndAHalfPulledHairKeepsItsPull) {
 
 TEST_F(Minigames, EachHairComesOutWithAPluckAndTheCreamSquelchesWhileItIsRubbedIn) {
     enter(Game::HairRemoveGame);
-    const auto hears = [](std::string_view clip) {
-        return std::ranges::count(audioManager().playing(AudioManager::SFX), clip) > 0;
-    };
     const Node& pick = game().node("tray/pick");
     const Vec2 tipReach = pick.get<HairRemoveGameTool>()->activePoint->localPosition();
     std::vector<Node*> hairs = playtest::findVisible("hairs");

@@ -37,7 +37,9 @@ protected:
 TEST_P(Bot, PlaysFromAnEmptyFolderToTheLastStoryStepMeetingEveryMinigame) {
     StandIns::behaviour().ads = GetParam();
     launch();
-    playtest::bot(game(), kPastTheLastStep);
+    const playtest::BotRun run = playtest::bot(game(), kPastTheLastStep);
+    // Where ads are to be had, every one that she sat through paid.
+    EXPECT_FALSE(run.adsLetHerDown);
 
     const GameData& data = *GameData::instance;
     EXPECT_EQ(data.userGroup.level(), kPastTheLastStep);

@@ -51,14 +51,18 @@ void TextureCache::beginFrame() {
     });
 }
 
-/// Whether what has been drawn lately would fit, with room to spare, on fewer pages.
+/// Whether most of what lies on the pages has not been drawn lately. The share is of the pictures themselves, not of
+/// the pages: pictures of many heights leave much of a page empty, and that is no reason to make them all again.
 bool TextureCache::pagesAreMostlyStale() const {
     if (pages_.size() < 2) return false;
     std::size_t liveTexels = 0;
+    std::size_t allTexels = 0;
     for (const auto& [key, entry] : entries_) {
-        if (!entry.own && frame_ - entry.lastFrame <= kSweepFrames) liveTexels += entry.texels;
+        if (entry.own) continue;
+        allTexels += entry.texels;
+        if (frame_ - entry.lastFrame <= kSweepFrames) liveTexels += entry.texels;
     }
-    return liveTexels < (pages_.size() - 1) * kPageSide * kPageSide / 2;
+    return liveTexels < allTexels / 2;
 }
 
 std::size_t TextureCache::textureCount() const {

@@ -135,12 +135,29 @@ TEST_F(Minigames, OnlyTheDishAskedForAndLetGoNearHerMouthIsEaten) {
         game().wait(0.1f);
     };
     offer(**other, 0);
+    EXPECT_TRUE(hears("Wrong_item")) << "she turns from a dish that she did not ask for";
+    game().waitFor([] { return !hears("Wrong_item"); });
     offer(wanted.node(), 3.3f);
     EXPECT_EQ(show.currentState(), MukbangGame::State::Playing);
     EXPECT_EQ(wanted.currentStep, 0);
+    EXPECT_FALSE(hears("Wrong_item")) << "a dish let go short of her mouth was not refused";
     offer(wanted.node(), 2.7f);
     EXPECT_EQ(show.currentState(), MukbangGame::State::Eating);
     EXPECT_EQ(wanted.currentStep, 1);
+    EXPECT_FALSE(hears("Wrong_item"));
+}
+
+TEST_F(Minigames, TheScoopThatMissesTheTowerIsHeardFalling) {
+    enter(Game::IceCream);
+    const IceCreamGame& tower = *game().node("IceCreamGame").get<IceCreamGame>();
+    ASSERT_TRUE(game().waitFor([&] {
+        const IceCreamGamePiece* piece = tower.inPlay();
+        return piece && piece->rb->gravityScale <= 0 &&
+               std::abs(piece->node().position.x) > IceCreamGame::kSlideLimit - 0.3f;
+    }));
+    EXPECT_FALSE(hears("Wrong_item"));
+    game().tap({540, 900});
+    EXPECT_TRUE(game().waitFor([] { return hears("Wrong_item"); }, 5));
 }
 
 TEST_F(Minigames, OnlyTheToolOfTheStepWorksAndAHalfPulledHairKeepsItsPull) {

@@ -86,6 +86,9 @@ protected:
         game().until("UIPopupLevelUp/btnClaim", 60);
     }
 
+    /// Where a reward tile of the level-up popup stands across the screen.
+    float rewardTileX(const std::string& label) { return playtest::centerOf(game().node("UIPopupLevelUp/" + label)).x; }
+
     /// Streams, taking each boost that is offered, until an invitation opens or that much of the stream has gone by
     /// with no popup over it; returns how much has.
     float streamUntilInvited(float mostSeconds) {
@@ -114,7 +117,9 @@ protected:
             streamUntilLevelUp();
             EXPECT_EQ(game().text("UIPopupLevelUp/textRewardMoney"), "7,500");
             EXPECT_EQ(game().text("UIPopupLevelUp/textRewardSub"), "500");
-            EXPECT_EQ(game().text("UIPopupLevelUp/textRewardDiamond"), "0");
+            // The first level pays no diamonds: no empty tile, and the other two stand centred.
+            EXPECT_FALSE(game().sees("UIPopupLevelUp/viewRewardDiamond"));
+            EXPECT_NEAR(rewardTileX("textRewardMoney") + rewardTileX("textRewardSub"), 1080, 1);
             // There is nothing behind the popup but a shut curtain.
             game().back();
             game().wait(1);
@@ -498,6 +503,19 @@ TEST_F(LiveStream, AFinishedBattlesRewardComesBeforeAWaitingOfferWhichThenKeepsI
     game().untilGone("UIPopupPkReward");
     EXPECT_NEAR(secondsUntil([this] { return game().sees("UIPopupAutoTap"); }), 1.5, 3.0 / 60);
     EXPECT_EQ(cues, 1);
+}
+
+TEST_F(LiveStream, ALaterDayShowsItsDiamondsBesideTheOtherRewards) {
+    startInHub(3);
+    goLive();
+    ignoreTheFirstInvitation();
+    game().tap(kStream);
+    data().currency.set(Exp, LevelInfo::totalExp(3));
+    game().until("UIPopupLevelUp/btnClaim", 20);
+    EXPECT_TRUE(game().sees("UIPopupLevelUp/viewRewardDiamond"));
+    EXPECT_EQ(game().text("UIPopupLevelUp/textRewardDiamond"), std::to_string(LevelInfo::diamondBonus(3)));
+    EXPECT_NEAR(rewardTileX("textRewardSub"), 540, 1);
+    EXPECT_NEAR(rewardTileX("textRewardMoney") + rewardTileX("textRewardDiamond"), 1080, 1);
 }
 
 TEST_F(LiveStream, AnOfferWaitingWhenTheDayEndsOpensInTheNextStreamWithNoSecondCue) {

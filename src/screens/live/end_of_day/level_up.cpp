@@ -26,7 +26,8 @@ void UIPopupLevelUp::fields(Fields& f) {
     UIBasePopup::fields(f);
     f("textRewardMoney", textRewardMoney)("textRewardSub", textRewardSub)("textRewardDiamond", textRewardDiamond);
     f("textLevelCurrent", textLevelCurrent)("textIncomeValue", textIncomeValue)("textSubValue", textSubValue);
-    f("viewHubReward", viewHubReward)("fxCongrats", fxCongrats)("fxSub", fxSub)("fxMoney", fxMoney);
+    f("viewHubReward", viewHubReward)("viewRewardDiamond", viewRewardDiamond)("fxCongrats", fxCongrats)("fxSub", fxSub)(
+        "fxMoney", fxMoney);
     f("fxReward", fxReward)("btnClaim", btnClaim)("btnClaimX2", btnClaimX2);
 }
 
@@ -63,6 +64,8 @@ Routine UIPopupLevelUp::present() {
     co_await countIncome;
 
     viewHubReward->setActive(true);
+    // The first level pays no diamonds, and an empty tile would read as a reward of nothing.
+    viewRewardDiamond->setActive(diamondReward() > 0);
     startRoutine(ieRunValue(textRewardMoney, levelUpMoneyReward, nullptr, kRewardCountSeconds, true));
     startRoutine(ieRunValue(textRewardSub, levelUpSubReward, nullptr, kRewardCountSeconds, true));
     startRoutine(ieRunValue(textRewardDiamond, diamondReward(), nullptr, kRewardCountSeconds, true));

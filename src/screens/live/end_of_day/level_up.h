@@ -25,7 +25,7 @@ private:
 
     Ref<Label> textRewardMoney, textRewardSub, textRewardDiamond;
     Ref<Label> textLevelCurrent, textIncomeValue, textSubValue;
-    Ref<Node> viewHubReward, fxCongrats, fxSub, fxMoney, fxReward;
+    Ref<Node> viewHubReward, viewRewardDiamond, fxCongrats, fxSub, fxMoney, fxReward;
     Ref<MyButton> btnClaim, btnClaimX2;
     int levelUpMoneyReward = 0;
     int levelUpSubReward = 0;

@@ -8,6 +8,10 @@ namespace {
 constexpr float kFirstMergeSweepSeconds = 1.35f;
 /// By then the player has seen how merging goes, and the stream pays for what she wears.
 constexpr int kGoLiveAfterLevelUps = 3;
+/// The store's price lies under its bag, where an upright hand would cover it: this hand comes in from the left
+/// and points across at the bag.
+constexpr float kStoreHandAngle = -90;
+constexpr Vec2 kStoreHandFromBag{-0.5f, 0.55f};
 
 MergeGameGroup& boards() {
     return GameData::instance->userGroup.mergeGameGroup;
@@ -43,7 +47,7 @@ void MergeMakeupGame::showSwitchCategoryHint() {
 void MergeMakeupGame::showStoreHint() {
     MyButton& store = *btnSpawn().myButton;
     if (store.tutorialHand || seen().tutSpawn.value()) return;
-    softTutorial().showTutAt(store);
+    softTutorial().showTutAt(store, kStoreHandFromBag).node().angle = kStoreHandAngle;
 }
 
 void MergeMakeupGame::showGoLiveHint() {

@@ -62,6 +62,8 @@ UITutorialHand& UIViewSoftTutorial::showTutAt(Vec2 p) {
     UITutorialHand& hand = Extends::obtain(poolHand);
     hand.node().killTweens();
     hand.node().setWorldPosition(p);
+    // A pooled hand may have been turned for another control.
+    hand.node().angle = 0;
     hand.count = 1;
     hand.actionCheckHide = singleClickCheck;
     return hand;

@@ -25,8 +25,9 @@ constexpr Vec2 kStreamTap{540, 1000};
 constexpr int kCellsPerBoard = 14;
 /// The showcase dances for eleven seconds; this is its busiest stretch.
 constexpr float kShowcaseSeconds = 8;
-/// Drags an item this far above the pointer, so that a drop aims above the cell.
+/// The board holds a dragged item this far above the pointer, which therefore stops this far below the cell.
 constexpr float kHeldAbove = 70;
+/// The stream days after which the memory is told.
 constexpr std::array kDays{1, 50, 100};
 
 MergeGameGroup& boards() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real game, killed outright at random moments: first during a new player's first launches, before and while the
-# first save is written, then during a live stream. Every restart must load the save, and what was on the disk at a
-# kill must be at most a second or so behind what the game had earned.
+# The real game, killed outright at random moments: during a new player's first launches, before and while the first
+# save is written; while a subscriber gift is opened; on the merge board; then KILLS times during a live stream. Every
+# restart must load the save, and what was on the disk at a kill must be at most a second or so behind what the game
+# had earned.
 # Usage: kill_at_random.sh RINGLIGHT PLAYTEST KILLS [SEED] (it starts its own Xvfb)
 # KILLS_VERBOSE=1 prints a line a kill. A failing run keeps its folder and says where it is.
 set -euo pipefail
@@ -19,10 +20,12 @@ data=$folder/data saved=$folder/data/preferences.json
 readonly income_seconds=1
 # Beyond the payment interval: the frame that ends the second, the write on its own thread, and this script's polling.
 readonly slack_ms=500
+# How long the game's writer waits for newer changes before it writes.
+readonly gather_ms=500
 readonly poll_seconds=0.02
 # From the launch to the first payment, on a machine that may be busy building.
 readonly start_seconds=120
-readonly first_launch_kills=4 gift_kills=3
+readonly first_launch_kills=4 gift_kills=3 merge_kills=3
 
 fail() {
     echo "FAILED: $*" >&2
@@ -81,15 +84,17 @@ opening=$("$playtest" --data-dir "$data" <<<"$first_play" 2>>"$folder/game.log")
 [[ $opening == *mode=Intro* ]] ||
     fail "after $first_launch_kills kills during the first launch, the game did not start as for a new player"
 
-# A player past the opening, whose hub offers the stream, and who has just reached her first subscriber milestone.
+# A player past the opening, whose hub offers the stream, and who has just reached her second subscriber milestone.
 milestones=$(<"$(dirname "$0")/../../content/tables/sub_rw.json")
-[[ $milestones =~ \"SubCount\":\ *([0-9]+),\ *\"RwCash\":\ *([0-9]+) ]] || fail "the first milestone is not as expected"
-milestone_subs=${BASH_REMATCH[1]} gift_cash=${BASH_REMATCH[2]}
-sed -i -e 's/k\.4\.0;0;/k.4.0;1;/' -e 's/k\.4\.21;0;/k.4.21;1;/' -e "s/k\.1;0,/k.1;$milestone_subs,/" "$saved"
+[[ $milestones =~ \"RwCash\":\ *([0-9]+)[^{]*\{[^}]*\"SubCount\":\ *([0-9]+) ]] ||
+    fail "the subscriber milestones are not as expected"
+gift_cash=${BASH_REMATCH[1]} subscribers=${BASH_REMATCH[2]}
+sed -i -e 's/k\.4\.0;0;/k.4.0;1;/' -e 's/k\.4\.21;0;/k.4.21;1;/' -e "s/k\.1;0,/k.1;$subscribers,/" "$saved"
 
-# Her hub opens the milestone's gift on showing. The game is killed at random moments of its reveal, and the last
-# launch is killed just after the claim reaches the disk. A claim is one change of the save: each restart must find
-# the gift unclaimed and unpaid, or claimed and paid.
+# Her hub opens the first milestone's gift on showing. The game is killed at random moments of its reveal, and the
+# last launch is killed just after the claim reaches the disk. A claim is one change of the save: each restart must
+# find the gift unclaimed and unpaid, or claimed and paid. The second gift is left for the hub to offer again at each
+# restart of the stream.
 read -r _ unpaid <<<"$(saved_gift)"
 claimed_gifts=0
 for ((gift_kill = 1; gift_kill <= gift_kills; ++gift_kill)); do
@@ -116,13 +121,45 @@ for ((gift_kill = 1; gift_kill <= gift_kills; ++gift_kill)); do
     if [[ ${KILLS_VERBOSE-} ]]; then echo "gift $gift_kill at $(date -u +%T): tier $tier, money $money" >&2; fi
 done
 
+# Her merge board, killed at random moments of buying items and dragging them onto each other, with items in the air
+# among them. The back key first closes the gift, then the hub's "DRESS UP" opens the board. Buying only spends: each
+# restart must find a whole save, with no more money than before.
+drag() {
+    xdotool mousemove --window "$window" $((WIDTH * $1 / 1080)) $((HEIGHT * $2 / 1920)) mousedown 1
+    xdotool mousemove --window "$window" $((WIDTH * ($1 + $3) / 2160)) $((HEIGHT * ($2 + $4) / 3840))
+    xdotool mousemove --window "$window" $((WIDTH * $3 / 1080)) $((HEIGHT * $4 / 1920)) mouseup 1
+}
+readonly columns=(120 330 540 750 960) rows=(1235 1445)
+for ((merge_kill = 1; merge_kill <= merge_kills; ++merge_kill)); do
+    before=$(saved_money)
+    launch_window "merge $merge_kill"
+    deadline=$(($(now_ms) + 6000 + RANDOM % 10000)) presses=0
+    while (($(now_ms) < deadline)); do
+        if ((presses++ < 16)); then
+            if ((presses % 2)); then xdotool key --window "$window" Escape; else press 167 1670; fi
+        elif ((RANDOM % 2)); then
+            press 960 1655
+        else
+            column=$((RANDOM % 4)) row=${rows[RANDOM % 2]}
+            drag "${columns[column]}" "$row" "${columns[column + 1]}" "$row"
+        fi
+        sleep 0.25
+    done
+    kill_game
+    money=$(saved_money)
+    [[ -n $money ]] || fail "merge $merge_kill: the killed game left no whole save"
+    ((money <= before)) || fail "merge $merge_kill: the money rose from $before to $money on the merge board"
+    if [[ ${KILLS_VERBOSE-} ]]; then echo "merge $merge_kill at $(date -u +%T): money $before, then $money" >&2; fi
+done
+
 # Presses the hub's "GO LIVE", at (540, 1660) of 1080 x 1920, until the money starts to move. The splash takes its
 # time, longer on a busy machine. The hub may open a popup on showing (a subscriber milestone reached is one): it
 # covers the button and waits for the player, so every few presses the back key closes it. Where nothing is open the
 # back key does nothing.
 start_stream() {
     launch_window "kill $kill"
-    local before presses=0 give_up=$(($(now_ms) + start_seconds * 1000))
+    local before give_up=$(($(now_ms) + start_seconds * 1000))
+    presses=0
     before=$(saved_money)
     while (($(now_ms) < give_up)); do
         press 540 1660
@@ -162,14 +199,15 @@ for ((kill = 1; kill <= kills; ++kill)); do
     stale_ms=$((killed_ms - changed_ms))
     ((stale_ms <= income_seconds * 1000 + slack_ms)) ||
         fail "kill $kill: the disk was ${stale_ms} ms behind the stream"
-    # Whole payments the game may have made since the last one that reached the disk.
-    payments=$((stale_ms / (income_seconds * 1000)))
+    # The payments the game made after the last one that reached the disk, which was written a while after it was made.
+    payments=$(((stale_ms + gather_ms) / (income_seconds * 1000)))
     lost_money=$((payments * payment))
     ((stale_ms > worst_ms)) && worst_ms=$stale_ms
     ((lost_money > worst_money)) && worst_money=$lost_money
     total_lost=$((total_lost + stale_ms))
     if [[ ${KILLS_VERBOSE-} ]]; then
-        echo "kill $kill at $(date -u +%T): loaded $loaded, left $last_money, ${stale_ms} ms behind" >&2
+        echo "kill $kill at $(date -u +%T): $presses presses to go live, loaded $loaded, left $last_money," \
+            "${stale_ms} ms behind" >&2
     fi
 done
 
@@ -177,6 +215,7 @@ grep -q "unreadable\|damaged" "$folder/game.log" && fail "a restart found the sa
 compgen -G "$data/*unreadable*" >/dev/null || compgen -G "$data/*damaged*" >/dev/null &&
     fail "a damaged save was set aside"
 echo "Killed $first_launch_kills times in the first launch, $gift_kills times opening a gift" \
-    "($((gift_kills - claimed_gifts)) before the claim) and $kills times in a stream, in $SECONDS s." \
+    "($((gift_kills - claimed_gifts)) before the claim), $merge_kills times on the merge board and $kills times in a" \
+    "stream, in $SECONDS s." \
     "$loads of $kills restarts of the stream loaded; the disk was at most ${worst_ms} ms behind" \
-    "($((total_lost / kills)) ms on average), at most $worst_money money."
+    "($((total_lost / kills)) ms on average), and at most $worst_money money was lost at a kill."

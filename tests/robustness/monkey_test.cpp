@@ -25,12 +25,12 @@ std::uint64_t monkeySeed() {
     return asked ? std::strtoull(asked, nullptr, 10) : 1;
 }
 
-/// Every saved number below zero, as "key=value". A number whose default lies below zero uses that as "none", and
-/// may not lie below it.
+/// A number whose default lies below zero uses that as "none", and may not lie below it; a float that is not a number
+/// is a debt too.
 template <class Number>
 void noteDebt(const FunData& node, std::vector<std::string>& debts) {
     const auto note = [&](Number value, Number none) {
-        if (value < std::min(Number{0}, none)) debts.push_back(fmt::format("{}={}", node.key, value));
+        if (!(value >= std::min(Number{0}, none))) debts.push_back(fmt::format("{}={}", node.key, value));
     };
     if (const auto* single = dynamic_cast<const TypeData<Number>*>(&node)) note(single->value(), single->defaultValue);
     if (const auto* list = dynamic_cast<const arrayF<Number>*>(&node)) {
@@ -38,6 +38,7 @@ void noteDebt(const FunData& node, std::vector<std::string>& debts) {
     }
 }
 
+/// Every saved number below zero, as "key=value".
 std::vector<std::string> debtsBelow(const FunData& node, std::vector<std::string> debts = {}) {
     noteDebt<int>(node, debts);
     noteDebt<std::int64_t>(node, debts);

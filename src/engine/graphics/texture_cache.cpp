@@ -69,11 +69,17 @@ std::size_t TextureCache::textureCount() const {
     return pages_.size() + std::ranges::count_if(entries_, [](const auto& pair) { return pair.second.own != nullptr; });
 }
 
-TextureRegion TextureCache::get(const TextureKey& key, const std::function<Bitmap()>& make) {
-    auto found = entries_.find(key);
-    if (found == entries_.end()) found = entries_.emplace(key, add(make())).first;
+const TextureRegion* TextureCache::touch(const TextureKey& key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return nullptr;
     found->second.lastFrame = frame_;
-    return found->second.region;
+    return &found->second.region;
+}
+
+TextureRegion TextureCache::insert(const TextureKey& key, const Bitmap& bitmap) {
+    Entry& entry = entries_.insert_or_assign(key, add(bitmap)).first->second;
+    entry.lastFrame = frame_;
+    return entry.region;
 }
 
 TextureCache::Entry TextureCache::add(const Bitmap& bitmap) {

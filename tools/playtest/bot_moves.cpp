@@ -165,12 +165,6 @@ Node* reachable(std::string_view path) {
     return !found.empty() && isReachable(*found.front()) ? found.front() : nullptr;
 }
 
-bool press(Driver& game, std::string_view path) {
-    Node* found = reachable(path);
-    if (found) game.tap(centerOf(*found));
-    return found != nullptr;
-}
-
 bool pressForAd(Driver& game, BotMemory& memory, std::string_view path, std::function<bool()> paid) {
     if (!memory.trustsAds()) return false;
     Node* found = reachable(path);

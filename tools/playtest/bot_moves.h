@@ -41,8 +41,6 @@ bool adsAvailable();
 
 /// The first node on the path, if it can be pressed now.
 Node* reachable(std::string_view path);
-/// Clicks the node if it can be pressed now; false if it is not there or is covered.
-bool press(Driver& game, std::string_view path);
 /// Presses a control that costs an ad, if she still trusts ads, and sits through the ad. True if it paid: if `paid`
 /// came true soon after the ad (by default: if the control is no longer offered). Else the caller goes on without,
 /// and she stops trusting ads once one did not pay or a few presses in a row brought up none.

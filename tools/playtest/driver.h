@@ -40,6 +40,8 @@ public:
     void untilGone(std::string_view path, float seconds = kPatienceSeconds);
 
     bool sees(std::string_view path) const { return !findVisible(path).empty(); }
+    /// While a wipe or the curtain is up, nothing can be pressed and a new mode has not begun.
+    static bool inTransition();
     Node& node(std::string_view path) const;
     std::string text(std::string_view path) const;
 
@@ -79,5 +81,9 @@ private:
     std::optional<App> app_;
     Vec2 pointer_{0};
 };
+
+/// Taps the node at once if it can be pressed now; false if it is not there or is covered. Unlike `click`, it waits
+/// for nothing, for a player who looks at the screen and acts on what is there.
+bool press(Driver& game, std::string_view path);
 
 }  // namespace ringlight::playtest

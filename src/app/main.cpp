@@ -1,7 +1,6 @@
 // The game in its window.
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <random>
 
 #include "app/app.h"
@@ -27,15 +26,15 @@ int play(const AppOptions& options) {
 }  // namespace ringlight
 
 int main(int argc, char** argv) {
-    ringlight::AppOptions options;
-    CLI::App parser("Ringlight: start over as a live-streamer.", "ringlight");
-    ringlight::addAppFlags(parser, options);
-    if (const auto exitCode = ringlight::parseFlags(parser, argc, argv)) return *exitCode;
-
     try {
+        ringlight::AppOptions options;
+        CLI::App parser("Ringlight: start over as a live-streamer.", "ringlight");
+        ringlight::addAppFlags(parser, options);
+        if (const auto exitCode = ringlight::parseFlags(parser, argc, argv)) return *exitCode;
         return ringlight::play(options);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "ringlight: {}\n", error.what());
+        // Printed with stdio, which cannot throw again on the way out.
+        std::fprintf(stderr, "ringlight: %s\n", error.what());
         return EXIT_FAILURE;
     }
 }

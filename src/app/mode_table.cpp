@@ -117,10 +117,6 @@ constexpr Mode kModes[]{
 
 }  // namespace
 
-std::span<const Mode> allModes() {
-    return kModes;
-}
-
 const Mode& modeOf(Game game) {
     const auto mode = std::ranges::find(kModes, game, &Mode::game);
     return mode != std::end(kModes) ? *mode : modeOf(Game::Bath);

@@ -1,8 +1,6 @@
 // Every mode of the game: what it shows, what it plays and what it reports.
 #pragma once
 
-#include <span>
-
 #include "app/in_game_loader.h"
 
 namespace ringlight {
@@ -27,7 +25,6 @@ struct Mode {
     std::optional<int> levelStartCode = std::nullopt;
 };
 
-std::span<const Mode> allModes();
 /// A value that has no mode of its own is a variant of the cleaning game.
 const Mode& modeOf(Game game);
 

@@ -68,7 +68,7 @@ TEST_F(AudioDeviceTest, AnEffectSoundsOnceAtItsVolume) {
     player.setClip(AudioClip::find("Star_score"));
     const int full = peakAt(1);
     EXPECT_GT(full, kAudible);
-    EXPECT_NEAR(peakAt(0.5f), full / 2, 2);
+    EXPECT_NEAR(peakAt(0.5f), full / 2.0, 2);
     EXPECT_EQ(peakNow(), 0);
     EXPECT_TRUE(player.isPlaying()) << "no game time has passed";
 }

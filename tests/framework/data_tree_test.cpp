@@ -116,7 +116,10 @@ TEST(Timer, ADayOfFramesLastsADayAndTheEndIsCalledUntilARestart) {
     timer.onEndCallback = [&calls] { ++calls; };
     timer.startCD(86'400);
     int frames = 0;
-    for (; calls == 0; ++frames) TimerManager::instance.onUpdate(1 / 60.0f);
+    while (calls == 0) {
+        TimerManager::instance.onUpdate(1 / 60.0f);
+        ++frames;
+    }
     EXPECT_NEAR(frames, 86'400 * 60, 1);
 
     TimerManager::instance.onUpdate(1);

@@ -1,6 +1,7 @@
 // A content folder of a test's own, and the bundles packed from it.
 #pragma once
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/graphics/atlas.h"
 #include "pack/scratch_content.h"
 #include "pack/wardrobe/catalogue.h"

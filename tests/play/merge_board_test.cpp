@@ -191,6 +191,7 @@ TEST_F(MergeBoard, TheStoreSellsForMoneyOrTwoForAnAdAndFollowsTheWalletAfterASal
     const int price = std::stoi(game().text("poolStore/textPrice"));
 
     game().click("poolStore");
+    EXPECT_TRUE(game().waitFor([] { return hears("Item_land"); }, kSettle)) << "a bought item lands with a knock";
     game().wait(kSettle);
     EXPECT_EQ(wallet.get(Currency::Type::Money), before - price);
     EXPECT_EQ(boards().purchaseCount(Top).value(), 1);
@@ -437,7 +438,7 @@ TEST_F(MergeBoard, TheGuideOpensForASelectedItemAndLocksEveryLevelNotYetMerged) 
     game().wait(kSettle);
     EXPECT_FALSE(game().sees("UIPopupMergeGuide")) << "nothing is selected";
 
-    const auto lockedLevels = [this] { return playtest::findVisible("UIPopupMergeGuide/viewLock").size(); };
+    const auto lockedLevels = [] { return playtest::findVisible("UIPopupMergeGuide/viewLock").size(); };
     tapCell(6);
     game().click("btnInfo");
     game().until("UIPopupMergeGuide/poolItem");

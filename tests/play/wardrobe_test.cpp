@@ -1,4 +1,6 @@
 // The wardrobe and its stage: trying garments and full sets on, keeping the outfit, and the full set's showcase.
+#include <fmt/format.h>
+
 #include "engine/scene/camera.h"
 #include "game/game_events.h"
 #include "game/state/game_data.h"

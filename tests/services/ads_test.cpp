@@ -48,7 +48,7 @@ protected:
                 settle();
 
                 std::vector<bool> expected;
-                if (const auto first = order.find_first_of("rc"); first != order.npos)
+                if (const auto first = order.find_first_of("rc"); first != std::string::npos)
                     expected.push_back(order[first] == 'r');
                 EXPECT_EQ(answers, expected) << order << ", " << framesApart << " frames apart";
                 EXPECT_FALSE(AdsController::rewardAdShowing) << order;

@@ -36,15 +36,7 @@ Texels texelsOf(const Drawing& drawing) {
 /// The corners of the part worth keeping: whole blocks, with a clear rim that smooths the edges when it is turned.
 std::pair<Texels, Texels> inkOf(const Bitmap& bitmap) {
     const Texels size{bitmap.width, bitmap.height};
-    Texels from = size;
-    Texels to{0};
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            if (bitmap.at(x, y) == 0) continue;
-            from = glm::min(from, {x, y});
-            to = glm::max(to, {x + 1, y + 1});
-        }
-    }
+    const auto [from, to] = inkBounds(bitmap);
     if (to == Texels{0}) return {to, to};
     constexpr int kRim = 2;
     return {glm::max(from - kRim, 0) / kDetailBlock * kDetailBlock,
@@ -115,6 +107,20 @@ Bitmap render(const Drawing& drawing, int width, int height) {
         throw errorIn(drawing.source, reason);
     }
     return bitmap;
+}
+
+std::pair<glm::ivec2, glm::ivec2> inkBounds(const Bitmap& bitmap) {
+    glm::ivec2 from{bitmap.width, bitmap.height};
+    glm::ivec2 to{0};
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.at(x, y) == 0) continue;
+            from = glm::min(from, {x, y});
+            to = glm::max(to, {x + 1, y + 1});
+        }
+    }
+    if (to == glm::ivec2{0}) return {to, to};
+    return {from, to};
 }
 
 void packAtlas(Job& job, BundleWriter& bundle, const std::string& name, const std::vector<Drawing>& drawings) {

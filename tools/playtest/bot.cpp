@@ -62,11 +62,12 @@ public:
 
     BotRun run() {
         while (!GameData::instance || GameData::instance->userGroup.level() < level_) {
-            if (!Driver::inTransition() && !answerPopup(game_)) playMode(game_, memory_);
+            if (!Driver::inTransition() && !answerPopup(game_, memory_)) playMode(game_, memory_);
             game_.wait(kLookSeconds);
             checkProgress();
             noteChapter();
         }
+        run_.adsLetHerDown = memory_.adsLetHerDown;
         return run_;
     }
 

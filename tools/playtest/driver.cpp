@@ -205,4 +205,11 @@ void Driver::shot(const std::filesystem::path& file) {
     window().saveShot(file);
 }
 
+bool press(Driver& game, std::string_view path) {
+    const std::vector<Node*> found = findVisible(path);
+    if (found.empty() || !isReachable(*found.front())) return false;
+    game.tap(centerOf(*found.front()));
+    return true;
+}
+
 }  // namespace ringlight::playtest

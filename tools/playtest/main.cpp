@@ -1,7 +1,6 @@
 // The playtest command: the game, driven by a script.
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -9,25 +8,25 @@
 
 int main(int argc, char** argv) {
     using namespace ringlight;
-    playtest::Options options;
-    std::string now;
-    std::string scriptFile;
-
-    CLI::App parser("Plays Ringlight by a script; docs/playtest.md lists its commands.", "playtest");
-    addAppFlags(parser, options.app);
-    parser.add_option("--seed", options.seed, "The seed of all chance")->type_name("N");
-    parser.add_option("--now", now, "The device's time at the start, as 2027-01-05T10:00")->type_name("TIME");
-    parser.add_option("SCRIPT", scriptFile, "Standard input unless given")->check(CLI::ExistingFile);
-    if (const auto exitCode = parseFlags(parser, argc, argv)) return *exitCode;
-
     try {
+        playtest::Options options;
+        std::string now;
+        std::string scriptFile;
+        CLI::App parser("Plays Ringlight by a script; docs/playtest.md lists its commands.", "playtest");
+        addAppFlags(parser, options.app);
+        parser.add_option("--seed", options.seed, "The seed of all chance")->type_name("N");
+        parser.add_option("--now", now, "The device's time at the start, as 2027-01-05T10:00")->type_name("TIME");
+        parser.add_option("SCRIPT", scriptFile, "Standard input unless given")->check(CLI::ExistingFile);
+        if (const auto exitCode = parseFlags(parser, argc, argv)) return *exitCode;
+
         if (!now.empty()) options.now = playtest::parseTime(now);
         std::ifstream file(scriptFile);
         playtest::Driver game(options);
         playtest::runScript(game, scriptFile.empty() ? std::cin : file, std::cout);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "playtest: {}\n", error.what());
+        // Printed with stdio, which cannot throw again on the way out.
+        std::fprintf(stderr, "playtest: %s\n", error.what());
         return EXIT_FAILURE;
     }
 }

@@ -17,14 +17,6 @@ constexpr std::int64_t kPricesKeptBack = 2;
 /// The categories' tabs, in order.
 constexpr int kCategories = 6;
 
-/// Clicks the node if it can be pressed now; false if it is not there or is covered.
-bool press(Driver& game, const std::string& path) {
-    const std::vector<Node*> found = findVisible(path);
-    if (found.empty() || !isReachable(*found.front())) return false;
-    game.tap(centerOf(*found.front()));
-    return true;
-}
-
 MergeMakeupGame* board() {
     const std::vector<Node*> found = findVisible("MergeMakeupGame");
     return found.empty() ? nullptr : found.front()->get<MergeMakeupGame>();

@@ -1,5 +1,6 @@
 #include "engine/figure/figure_data.h"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include "engine/assets/assets.h"

@@ -1,5 +1,6 @@
 #include "engine/figure/figure_reader.h"
 
+#include <fmt/format.h>
 #include <iterator>
 #include <pugixml.hpp>
 #include <sstream>

@@ -44,9 +44,8 @@ public:
     void setText(std::string_view text);
     /// Sets an English text as a template writes one, to be shown through `translateWritten` as well.
     void setWrittenText(std::string_view english);
-    /// The text that the template wrote, and whether code has set another since.
+    /// The text that the template wrote.
     const std::string& written() const { return written_; }
-    bool isSetByCode() const { return setByCode_; }
 
     /// What the text needs at its full size, in the node's units; if it wraps, within the node's present width.
     Vec2 preferredSize() const;

@@ -96,6 +96,7 @@ void Node::refreshLiveness() {
     // The callbacks may add components and reorder children, so neither list is walked in place.
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->refreshRunning();
     std::vector<Node*> below;
+    below.reserve(children_.size());
     for (const auto& child : children_) below.push_back(child.get());
     for (Node* child : below) child->refreshLiveness();
 }

@@ -33,7 +33,7 @@ void writeSynced(const fs::path& file, std::string_view text, const WriteObserve
     step();
 }
 
-const fs::path& madeWritable(const fs::path& folder) {
+fs::path madeWritable(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) failOn(folder, error.value());

@@ -17,6 +17,12 @@ void report(const std::string& line) {
     std::fputs((line + '\n').c_str(), stderr);
 }
 
+/// Whether a whole number is among those kept, which end where a signed 64-bit one does.
+bool isKeptWhole(const json& value) {
+    return value.is_number_integer() &&
+           (!value.is_number_unsigned() || std::in_range<std::int64_t>(value.get<std::uint64_t>()));
+}
+
 std::optional<PreferenceFile::Contents> parse(const std::string& text) {
     const json root = json::parse(text, nullptr, false);
     if (!root.is_object()) return std::nullopt;
@@ -24,12 +30,10 @@ std::optional<PreferenceFile::Contents> parse(const std::string& text) {
     for (const auto& [key, value] : root.items()) {
         if (value.is_string()) {
             contents.values[key] = value.get<std::string>();
-        } else if (value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>())) {
-            // Beyond the whole numbers that are kept: read as a real, so that no reader takes it for -1.
-            contents.values[key] = value.get<double>();
-        } else if (value.is_number_integer()) {
+        } else if (isKeptWhole(value)) {
             contents.values[key] = value.get<std::int64_t>();
         } else if (value.is_number()) {
+            // A whole number beyond those kept is read as a real too, so that no reader takes it for -1.
             contents.values[key] = value.get<double>();
         } else {
             contents.rejected.push_back(key);

@@ -45,7 +45,7 @@ public:
     /// Something that no attribute sets but that a copy takes over.
     template <class T>
     Fields& copied(T& member) {
-        list_.push_back({.member = &member, .copy = copyField<T>});
+        list_.push_back({.member = static_cast<void*>(&member), .copy = copyField<T>});
         return *this;
     }
 
@@ -55,7 +55,7 @@ private:
     template <class T>
     static Field describe(std::string_view name, T& value) {
         const auto parse = [](void* member, std::string_view text) { parseValue(text, *static_cast<T*>(member)); };
-        return {name, &value, copyField<T>, parse};
+        return {name, static_cast<void*>(&value), copyField<T>, parse};
     }
 
     template <class T>

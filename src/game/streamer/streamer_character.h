@@ -40,7 +40,6 @@ public:
     void show();
 
     DanceState danceState() const { return currentDanceState; }
-    SubDanceState subDanceState() const { return currentSubDanceState; }
     float holdRemaining() const { return tDelayState; }
 
 private:

@@ -97,7 +97,6 @@ private:
                      int partnerLevel);
     void sellSelected();
     void onClickAutoMerge();
-    void autoMergeGroup(std::vector<MergeMakeupCell*>& group, std::vector<MergeMakeupCell*>& sources);
     void serveUnlockQueue();
     int sellPrice(int level) const;
 

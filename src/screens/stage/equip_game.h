@@ -31,8 +31,6 @@ public:
     /// The level of the set that the bubble points at next.
     static int nextTargetLevel();
 
-    bool showcasing() const { return cameraTracked; }
-
     void fields(Fields& f) override;
 
 private:

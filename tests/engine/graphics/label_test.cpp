@@ -16,6 +16,7 @@ protected:
         std::map<float, std::u32string, std::greater<>> rows;
         for (const PlacedLetter& placed : label.layout().letters) rows[placed.pen.y] += placed.letter.code;
         std::vector<std::u32string> lines;
+        lines.reserve(rows.size());
         for (const auto& row : rows) lines.push_back(row.second);
         return lines;
     }

@@ -18,15 +18,7 @@ std::string probe(Drawing drawing) {
     drawing.viewBox = kStage;
     const glm::ivec2 size = glm::ivec2(kStage.size()) / kProbeStep;
     const Bitmap bitmap = render(drawing, size.x, size.y);
-    glm::ivec2 from = size;
-    glm::ivec2 to{0};
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            if (bitmap.at(x, y) == 0) continue;
-            from = glm::min(from, {x, y});
-            to = glm::max(to, {x + 1, y + 1});
-        }
-    }
+    const auto [from, to] = inkBounds(bitmap);
     if (to.x == 0) throw errorIn(drawing.source, fmt::format("{} shows nothing", drawing.name));
     return fmt::format("{} {} {} {}", from.x, from.y, to.x, to.y);
 }

@@ -27,7 +27,9 @@ char letterOf(std::size_t index) {
 std::string madeFor(const Garment& garment, char letter, std::string svg) {
     svg = replaced(svg, "url(#print)", garment.print.empty() ? "none" : fmt::format("url(#{})", garment.print));
     svg = replaced(svg, "\"#motif\"", fmt::format("\"#{}\"", garment.motif));
-    for (const std::string opening : {" id=\"", "href=\"#", "url(#"}) svg = replaced(svg, opening, opening + letter);
+    for (const std::string_view opening : {" id=\"", "href=\"#", "url(#"}) {
+        svg = replaced(svg, opening, fmt::format("{}{}", opening, letter));
+    }
     return fmt::format(R"(<g class="{}">{}</g>)", letter, svg);
 }
 

@@ -1,13 +1,14 @@
 // The game's start and its idle cost, measured as the player meets them: from launch to the first frame and to the
-// bundles loaded and the game wired, then what a minimised game costs a core. Prints them as `name=value` pairs.
+// bundles loaded and the game wired, then what the game's own loop costs a core while the window is minimised.
+// Prints them as `name=value` pairs.
+#include <SDL.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <filesystem>
-#include <thread>
 
 #include "app/app.h"
-#include "engine/scene/stage.h"
+#include "app/window_loop.h"
 #include "engine/window/window.h"
 #include "game/state/game_data.h"
 
@@ -18,9 +19,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr auto kLongestStart = std::chrono::seconds(30);
-constexpr auto kBackgroundSpan = std::chrono::seconds(5);
-/// As long as the game's own loop naps when minimised.
-constexpr auto kBackgroundNap = std::chrono::milliseconds(250);
+constexpr auto kMinimisedSpan = std::chrono::seconds(5);
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -51,18 +50,19 @@ int run(const std::filesystem::path& folder) {
     }
     const double wiredMs = millisecondsSince(launch);
 
-    // What the game's loop does while minimised: steps the game, draws nothing, and naps.
-    Stage::setInBackground(true);
+    // The window is minimised as a desktop would do it, and the game's own loop runs on.
+    SDL_Event minimised{.type = SDL_WINDOWEVENT};
+    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&minimised);
     const auto cpuBefore = processorTime();
     const auto awayStart = Clock::now();
-    while (Clock::now() - awayStart < kBackgroundSpan) {
-        app.step(kFrameSeconds);
-        std::this_thread::sleep_for(kBackgroundNap);
-    }
-    const double backgroundShare = (processorTime() - cpuBefore) / (Clock::now() - awayStart);
+    const LoopCount away = runInWindow(app, window, [&] { return Clock::now() - awayStart < kMinimisedSpan; });
+    const double awayShare = (processorTime() - cpuBefore) / (Clock::now() - awayStart);
 
-    fmt::print("first_frame_ms={:.0f} wired_ms={:.0f} minimised_core_percent={:.2f}\n", firstFrameMs, wiredMs,
-               backgroundShare * 100);
+    fmt::print(
+        "first_frame_ms={:.0f} wired_ms={:.0f} minimised_frames={} minimised_drawn={} "
+        "minimised_core_percent={:.2f}\n",
+        firstFrameMs, wiredMs, away.frames, away.framesDrawn, awayShare * 100);
     return EXIT_SUCCESS;
 }
 

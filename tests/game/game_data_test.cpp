@@ -60,11 +60,13 @@ TEST_F(GameDataTest, ASaveWrittenByOneRunIsReadBackWholeByTheNext) {
 TEST_F(GameDataTest, AStoredValueThatNamesNothingBecomesTheNearestThatDoes) {
     data().save();
     startFrom(Preferences::instance().getString("g") +
-              "k.0.0;12;k.0.6;9;k.0.9.0;9;k.0.10.1;1,99,3,-5,5,6;k.0.12;6,99,0;k.0.2.0.2.0;77;k.1;1,2,3;");
+              "k.0.0;12;k.0.6;9;k.0.9.0;9;k.0.10.1;1,99,3,-5,5,6;k.0.12;6,99,0;k.0.2.0.2.0;77;k.0.2.0.2.2;-9;k.0.17;-5;"
+              "k.3.1.0;-3;k.3.2.0;99;k.1;1,2,3;");
     data().save();
     const std::pair<const char*, const char*> expected[] = {
-        {"k.0.6", "5"},  {"k.0.9.0", "6"}, {"k.0.10.1", "1,9,3,2,5,6"}, {"k.0.12", "6,20,4"}, {"k.0.2.0.2.0", "29"},
-        {"k.0.0", "12"}, {"k.1", "1,2,3"},
+        {"k.0.6", "5"},   {"k.0.9.0", "6"}, {"k.0.10.1", "1,9,3,2,5,6"}, {"k.0.12", "6,20,4"}, {"k.0.2.0.2.0", "29"},
+        {"k.0.0", "12"},  {"k.1", "1,2,3"}, {"k.0.2.0.2.2", "0"},        {"k.0.17", "0"},      {"k.3.1.0", "0"},
+        {"k.3.2.0", "3"},
     };
     for (const auto& [key, text] : expected) EXPECT_EQ(saved(key), text) << key;
     EXPECT_EQ(user().currentRoom.data->Id, IDs::ROOM_5);
@@ -80,6 +82,28 @@ TEST_F(GameDataTest, ANegativeAmountInTheStoredWalletIsDamageAndReadsAsNothing) 
     EXPECT_EQ(wallet().get(Diamond), 0);
     data().save();
     EXPECT_EQ(saved("k.1"), "0,3000,0,4");
+}
+
+TEST_F(GameDataTest, NoDamagedTermOfTheIncomeMakesAStreamCostMoney) {
+    // Below 0 these would turn the income negative, and an upgrade's price with it.
+    const char* const damagedKeys[] = {"k.0.11.2.0", "k.0.11.3.0", "k.0.3", "k.0.4"};
+    data().save();
+    const std::string healthy = Preferences::instance().getString("g") + "k.4.0;1;";
+    for (const std::string key : damagedKeys) {
+        testing::internal::CaptureStderr();
+        startFrom(healthy + key + ";-100;");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("\"g/" + key + "\""));
+        data().staminaGroup.staminaValue = 100;
+        const std::int64_t before = wallet().get(Money);
+        stream(5);
+        EXPECT_GT(wallet().get(Money), before) << key;
+        data().save();
+        EXPECT_EQ(saved(key), "0");
+        for (const auto& item : user().upgradeGroup.getChilds()) {
+            const auto& upgrade = static_cast<const UpgradeGroupItem&>(*item);
+            EXPECT_EQ(upgrade.price(), upgrade.data->CostValue) << key;
+        }
+    }
 }
 
 TEST_F(GameDataTest, EarningCommitsAndCountsWhileSpendingOnlyAnnounces) {

@@ -46,6 +46,11 @@ TEST_F(PacksTest, AGrantedPackPaysWhatItHoldsAndIsStored) {
     EXPECT_EQ(saved("k.1"), fmt::format("0,{},{}", 3000 + pack.data->Money, pack.data->Diamond));
     EXPECT_EQ(saved("k.6.0.10.0"), "1");
     EXPECT_THAT(blasts, testing::ElementsAre(Money, Diamond));
+
+    // A damaged count below none must not leave a pack unowned once it has been granted.
+    startFrom("k.6.0.10.0;-3;");
+    data().iapGroup.getPack(IAP_ID::il_starter)->onPurchase();
+    EXPECT_TRUE(data().iapGroup.isPurchased(IAP_ID::il_starter));
 }
 
 }  // namespace

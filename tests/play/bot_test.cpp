@@ -1,5 +1,5 @@
 // The whole game played to its end by the bot, from an empty folder and by the pointer alone: the story to its last
-// step, every minigame met on the way, once with ads and once with none to be had.
+// step, every minigame met on the way, under every behaviour of the ads.
 #include <fstream>
 #include <set>
 
@@ -37,7 +37,11 @@ protected:
 TEST_P(Bot, PlaysFromAnEmptyFolderToTheLastStoryStepMeetingEveryMinigame) {
     StandIns::behaviour().ads = GetParam();
     launch();
-    playtest::bot(game(), kPastTheLastStep);
+    const playtest::BotRun run = playtest::bot(game(), kPastTheLastStep);
+    // Where ads are to be had, every one that she sat through paid; where they close early or fail to show, she
+    // noticed and played on without them.
+    const bool adsFail = GetParam() == StandIns::Ads::CloseEarly || GetParam() == StandIns::Ads::FailDisplay;
+    EXPECT_EQ(run.adsLetHerDown, adsFail);
 
     const GameData& data = *GameData::instance;
     EXPECT_EQ(data.userGroup.level(), kPastTheLastStep);
@@ -51,8 +55,15 @@ TEST_P(Bot, PlaysFromAnEmptyFolderToTheLastStoryStepMeetingEveryMinigame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, Bot, testing::Values(StandIns::Ads::Fill, StandIns::Ads::Empty),
-                         [](const auto& info) { return info.param == StandIns::Ads::Fill ? "WithAds" : "WithNoAds"; });
+std::string nameOf(const testing::TestParamInfo<StandIns::Ads>& info) {
+    static constexpr const char* kNames[]{"WithAds", "WithNoAds", "WithAdsClosedEarly", "WithAdsFailingToShow"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, Bot,
+                         testing::Values(StandIns::Ads::Fill, StandIns::Ads::Empty, StandIns::Ads::CloseEarly,
+                                         StandIns::Ads::FailDisplay),
+                         nameOf);
 
 }  // namespace
 }  // namespace ringlight

@@ -144,6 +144,22 @@ TEST_F(GameSwitch, TheWipeSwitchesOnceItCoversAndTheCurtainOnceItIsShut) {
     EXPECT_NEAR(secondsUntil(gone("UIViewCurtainTransistion")), 1.5, kFrames);
 }
 
+TEST_F(GameSwitch, TheWipeWhooshesByAndTheCurtainRustlesWhenItMovesButNotWhileItHangsStill) {
+    startInHub();
+    game().play(Game::LiveStream);
+    EXPECT_TRUE(game().waitFor([] { return hears("Wipe_whoosh"); }, 0.1f));
+    game().untilMode(Game::LiveStream);
+
+    game().tap({540, 1150});
+    game().until("UIViewCurtainTransistion", 40);
+    EXPECT_FALSE(game().waitFor([] { return hears("Curtain_swish"); }, 3)) << "it waits for her goodbye";
+    EXPECT_TRUE(game().waitFor([] { return hears("Curtain_swish"); }, 1)) << "then it closes";
+    game().until("UIPopupLevelUp/btnClaim", 10);
+    EXPECT_FALSE(hears("Curtain_swish"));
+    game().click("UIPopupLevelUp/btnClaim");
+    EXPECT_TRUE(game().waitFor([] { return hears("Curtain_swish"); }, 0.1f)) << "and it opens on the hub";
+}
+
 TEST_F(GameSwitch, LosingAndRegainingFocusEachCommitTheSave) {
     // Each run ends as a killed game does once the disk has had its second: what was not committed is lost.
     const auto thenKilled = [this] {

@@ -6,6 +6,7 @@
 #include "engine/graphics/label.h"
 #include "engine/input/pointer_router.h"
 #include "engine/scene/stage.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/util/amounts.h"
 #include "framework/util/extends.h"
 #include "framework/views/ui_manager.h"
@@ -164,6 +165,18 @@ TEST_F(LiveStream, TheFirstTapOnTheStreamStartsItsIncomeButAPressOnAButtonDoesNo
     game().wait(2.5);
     EXPECT_FALSE(game().sees("UIViewSoftTutorial/poolHand"));
     EXPECT_EQ(wallet(Exp), 2);
+}
+
+TEST_F(LiveStream, EachOfAQuickRunOfTapsIsHeardOverTheOneBefore) {
+    startInHub();
+    goLive();
+    const auto tapsHeard = [] {
+        return std::ranges::count_if(audioManager().playing(AudioManager::SFX),
+                                     [](const std::string& clip) { return clip.starts_with("Tap_stream_"); });
+    };
+    EXPECT_EQ(tapsHeard(), 0);
+    for (int tap = 0; tap < 3; ++tap) game().tap(kStream);
+    EXPECT_EQ(tapsHeard(), 3);
 }
 
 TEST_F(LiveStream, EndingAStreamEarlyPaysForItsSecondsAndKeepsTheLevel) {

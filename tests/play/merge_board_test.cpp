@@ -191,6 +191,7 @@ TEST_F(MergeBoard, TheStoreSellsForMoneyOrTwoForAnAdAndFollowsTheWalletAfterASal
     const int price = std::stoi(game().text("poolStore/textPrice"));
 
     game().click("poolStore");
+    EXPECT_TRUE(game().waitFor([] { return hears("Item_land"); }, kSettle)) << "a bought item lands with a knock";
     game().wait(kSettle);
     EXPECT_EQ(wallet.get(Currency::Type::Money), before - price);
     EXPECT_EQ(boards().purchaseCount(Top).value(), 1);

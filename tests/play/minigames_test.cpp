@@ -135,12 +135,29 @@ TEST_F(Minigames, OnlyTheDishAskedForAndLetGoNearHerMouthIsEaten) {
         game().wait(0.1f);
     };
     offer(**other, 0);
+    EXPECT_TRUE(hears("Wrong_item")) << "she turns from a dish that she did not ask for";
+    game().waitFor([] { return !hears("Wrong_item"); });
     offer(wanted.node(), 3.3f);
     EXPECT_EQ(show.currentState(), MukbangGame::State::Playing);
     EXPECT_EQ(wanted.currentStep, 0);
+    EXPECT_FALSE(hears("Wrong_item")) << "a dish let go short of her mouth was not refused";
     offer(wanted.node(), 2.7f);
     EXPECT_EQ(show.currentState(), MukbangGame::State::Eating);
     EXPECT_EQ(wanted.currentStep, 1);
+    EXPECT_FALSE(hears("Wrong_item"));
+}
+
+TEST_F(Minigames, TheScoopThatMissesTheTowerIsHeardFalling) {
+    enter(Game::IceCream);
+    const IceCreamGame& tower = *game().node("IceCreamGame").get<IceCreamGame>();
+    ASSERT_TRUE(game().waitFor([&] {
+        const IceCreamGamePiece* piece = tower.inPlay();
+        return piece && piece->rb->gravityScale <= 0 &&
+               std::abs(piece->node().position.x) > IceCreamGame::kSlideLimit - 0.3f;
+    }));
+    EXPECT_FALSE(hears("Wrong_item"));
+    game().tap({540, 900});
+    EXPECT_TRUE(game().waitFor([] { return hears("Wrong_item"); }, 5));
 }
 
 TEST_F(Minigames, OnlyTheToolOfTheStepWorksAndAHalfPulledHairKeepsItsPull) {
@@ -183,6 +200,38 @@ TEST_F(Minigames, OnlyTheToolOfTheStepWorksAndAHalfPulledHairKeepsItsPull) {
     game().wait(1);
     EXPECT_EQ(pulling.progress, progress) << "let go, it keeps its pull";
     EXPECT_GT(hair.scale.x, pulling.startScale.x);
+}
+
+TEST_F(Minigames, EachHairComesOutWithAPluckAndTheCreamSquelchesWhileItIsRubbedIn) {
+    enter(Game::HairRemoveGame);
+    const Node& pick = game().node("tray/pick");
+    const Vec2 tipReach = pick.get<HairRemoveGameTool>()->activePoint->localPosition();
+    std::vector<Node*> hairs = playtest::findVisible("hairs");
+    std::ranges::sort(hairs, {}, [](const Node* hair) { return hair->worldPosition().y; });
+    for (const Node* hair : hairs) {
+        game().press(playtest::centerOf(pick));
+        game().move(playtest::pointOfWorld({hair->worldPosition().x, pick.worldPosition().y}));
+        game().move(playtest::pointOfWorld(hair->worldPosition() - tipReach));
+        game().move(playtest::pointOfWorld(hair->worldPosition() - tipReach - Vec2{0, 1.5f}));
+        EXPECT_TRUE(game().waitFor([&] { return hears("Tool_pluck"); }, 4)) << "a hair came out in silence";
+        game().release();
+        game().waitFor([&] { return !hears("Tool_pluck"); });
+    }
+
+    const Node& cream = game().node("tray/cream");
+    const Node& tip = *cream.get<HairRemoveGameTool>()->activePoint;
+    game().press(playtest::centerOf(cream));
+    game().move(playtest::pointOfWorld(game().node("viewMarks").worldPosition() -
+                                       (tip.worldPosition() - cream.worldPosition())));
+    int squelches = 0;
+    bool wasHeard = false;
+    game().waitFor([&] {
+        squelches += hears("Tool_foam") && !wasHeard;
+        wasHeard = hears("Tool_foam");
+        return game().sees("UIPopupMiniGameReward");
+    });
+    game().release();
+    EXPECT_GE(squelches, 3) << "the cream sounds again and again while it is rubbed in";
 }
 
 TEST_F(Minigames, ADishEatenPastItsLastBiteKeepsItsLastLook) {

@@ -87,6 +87,21 @@ TEST_F(SubRewards, TwoMilestonesChainOneDoubledAndTheirItemsWaitForTheMergeBoard
     EXPECT_EQ(queuedItems(), (std::vector{shoe, shoe})) << "the top has found its place on the board of tops";
 }
 
+TEST_F(SubRewards, TheBoxPopsOpenAudiblyAndTheClaimedCoinsJingleOnTheirWayToThePurse) {
+    launch();
+    const SubReward& first = JsonData::instance->subRw.front();
+    ASSERT_GT(first.RwCash, 0);
+    player(2, 0, 0, first.SubCount);
+    openHub();
+
+    game().click("viewBlindBox/btnClaim");
+    EXPECT_TRUE(game().waitFor([] { return hears("Gift_open"); }, 1));
+    game().until("viewReward/btnClaim");
+    EXPECT_FALSE(hears("Coins_burst"));
+    game().click("viewReward/btnClaim");
+    EXPECT_TRUE(game().waitFor([] { return hears("Coins_burst"); }, 1));
+}
+
 TEST_F(SubRewards, AnItemThatTheGameLacksIsPassedOverAndTheRestIsPaid) {
     launch();
     SubReward& first = JsonData::instance->subRw.front();

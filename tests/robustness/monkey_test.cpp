@@ -1,6 +1,9 @@
 // A player with no idea, let loose on a new, a middle and a late save under every behaviour of the ads. Built with the
-// sanitizers, any fault of memory or arithmetic ends the run with a report; after it the wallet must hold no debt,
-// and a sensible player must be able to reach the next level from wherever the monkey left the game.
+// sanitizers, any fault of memory or arithmetic ends the run with a report; after it the saved state must hold no
+// debt, and a sensible player must be able to reach the next level from wherever the monkey left the game, under the
+// same ads. `long_monkey.sh` beside this file plays it for hours over many seeds.
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 #include "platform/stand_ins/stand_ins.h"
@@ -22,6 +25,28 @@ std::uint64_t monkeySeed() {
     return asked ? std::strtoull(asked, nullptr, 10) : 1;
 }
 
+/// A number whose default lies below zero uses that as "none", and may not lie below it; a float that is not a number
+/// is a debt too.
+template <class Number>
+void noteDebt(const FunData& node, std::vector<std::string>& debts) {
+    const auto note = [&](Number value, Number none) {
+        if (!(value >= std::min(Number{0}, none))) debts.push_back(fmt::format("{}={}", node.key, value));
+    };
+    if (const auto* single = dynamic_cast<const TypeData<Number>*>(&node)) note(single->value(), single->defaultValue);
+    if (const auto* list = dynamic_cast<const arrayF<Number>*>(&node)) {
+        for (const Number value : list->listValues()) note(value, list->defaultValue);
+    }
+}
+
+/// Every saved number below zero, as "key=value".
+std::vector<std::string> debtsBelow(const FunData& node, std::vector<std::string> debts = {}) {
+    noteDebt<int>(node, debts);
+    noteDebt<std::int64_t>(node, debts);
+    noteDebt<float>(node, debts);
+    for (const auto& child : node.getChilds()) debts = debtsBelow(*child, std::move(debts));
+    return debts;
+}
+
 enum class Stage { New, Middle, Late };
 
 struct Case {
@@ -29,7 +54,7 @@ struct Case {
     StandIns::Ads ads;
 };
 
-class Monkey : public HubPlay, public testing::WithParamInterface<Case> {
+class Saved : public HubPlay {
 protected:
     /// A player some way into the story, written through the state itself, as the game would have saved her.
     void advanceTo(Stage stage) {
@@ -47,6 +72,8 @@ protected:
     }
 };
 
+class Monkey : public Saved, public testing::WithParamInterface<Case> {};
+
 TEST_P(Monkey, PlaysOnWithoutAFaultLeavesNoDebtAndTheBotCanGoOn) {
     advanceTo(GetParam().stage);
     options.seed = monkeySeed();
@@ -55,15 +82,11 @@ TEST_P(Monkey, PlaysOnWithoutAFaultLeavesNoDebtAndTheBotCanGoOn) {
     finishSplash();
     playtest::monkey(game(), monkeySeconds());
 
-    using enum Currency::Type;
-    for (const Currency::Type type : {Sub, Money, Diamond, Exp, Ticket}) {
-        EXPECT_GE(wallet().get(type), 0) << "entry " << static_cast<int>(type) << " of the wallet";
-    }
+    EXPECT_THAT(debtsBelow(data().dataGroup), testing::IsEmpty());
     EXPECT_GE(user().level(), 1);
 
-    // Whatever the monkey left open, a sensible player must still find her way to the next level. She plays with the
-    // ads filled: the monkey's ad behaviour is there to unsettle the game, not her.
-    StandIns::behaviour().ads = StandIns::Ads::Fill;
+    // Whatever the monkey left open, a sensible player must still find her way to the next level, with the ads as
+    // they were for the monkey.
     const int next = user().level() + 1;
     EXPECT_NO_THROW(playtest::bot(game(), next));
     EXPECT_GE(user().level(), next);
@@ -87,6 +110,33 @@ std::vector<Case> everyCase() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStageAndAdBehaviour, Monkey, testing::ValuesIn(everyCase()), nameOf);
+
+/// Wherever a player is sent, with no ads to be had, a sensible player finds her way on to the next level.
+class LeftIn : public Saved, public testing::WithParamInterface<Game> {};
+
+TEST_P(LeftIn, AnyModeTheBotGoesOnToTheNextLevelWithNoAds) {
+    advanceTo(Stage::Middle);
+    launch();
+    StandIns::behaviour().ads = StandIns::Ads::Empty;
+    finishSplash();
+    game().play(GetParam());
+    game().untilMode(GetParam());
+
+    const int next = user().level() + 1;
+    EXPECT_NO_THROW(playtest::bot(game(), next));
+    EXPECT_GE(user().level(), next);
+}
+
+std::vector<Game> everyMode() {
+    std::vector<Game> modes;
+    for (int mode = static_cast<int>(Game::Intro); mode <= static_cast<int>(Game::HairRemoveGame); ++mode) {
+        modes.push_back(static_cast<Game>(mode));
+    }
+    return modes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Mode, LeftIn, testing::ValuesIn(everyMode()),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
 
 }  // namespace
 }  // namespace ringlight

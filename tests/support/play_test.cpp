@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/scene/stage.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/boot/base_game_loader.h"
 
 namespace ringlight {
@@ -44,6 +45,10 @@ double PlayTest::secondsUntil(const std::function<bool()>& condition) {
 std::string PlayTest::analytics() const {
     std::ifstream file(options.app.dataFolder / "analytics.jsonl");
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+bool PlayTest::hears(std::string_view clip) {
+    return std::ranges::count(audioManager().playing(AudioManager::SFX), clip) > 0;
 }
 
 void PlayTest::inEarlierRun(const Action& run) {

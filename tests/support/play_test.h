@@ -22,6 +22,8 @@ protected:
     double secondsUntil(const std::function<bool()>& condition);
     /// Every analytics event sent on the test's folder so far, a line each.
     std::string analytics() const;
+    /// Whether the effect is sounding now.
+    static bool hears(std::string_view clip);
 
     /// Plays a whole run in a process of its own and quits it, so that the next `launch` is a restart.
     /// It must come before this process's own `launch`.

@@ -44,9 +44,11 @@ const char* const kClips[]{
     "008_New Message", "010_thank", "011_Letlivestream", "021_idontlike", "022_uck", "023_yucky", "031_bowlan",
     "032_Bowlingdo", "041_dapgian", "095_Tavrinex_01.mp3", "097_Quenbol_01", "098_whatisthat_Ferosk",
     // Effects.
-    "Awesome_Outfit", "Click_btn", "Cream_drop", "Dap_dep", "Diamond_receive", "Done_outfit", "Good_Outfit",
-    "Install_furniture", "Money_receive", "NotBad_Outfit", "Popup_show", "show_popup", "Show_position", "Star_score",
-    "Upgrade_furniture", "Wrong_item", "Zoom_option", "end_live", "end_live_chay_so", "endlive_done",
+    "Awesome_Outfit", "Click_btn", "Coins_burst", "Cream_drop", "Curtain_swish", "Dap_dep", "Diamond_receive",
+    "Done_outfit", "Gift_open", "Good_Outfit", "Install_furniture", "Item_land", "Money_receive", "NotBad_Outfit",
+    "Popup_show", "show_popup", "Show_position", "Star_score", "Tap_stream_1", "Tap_stream_2", "Tap_stream_3",
+    "Tool_foam", "Tool_pluck", "Upgrade_furniture", "Wipe_whoosh", "Wrong_item", "Zoom_option", "end_live",
+    "end_live_chay_so", "endlive_done",
 };
 
 const char* const kTemplates[]{"StreamerGame", "Room1", "Room2", "Room3", "Room4", "Room5"};

@@ -14,6 +14,7 @@
 #include "game/tables/table_rules.h"
 #include "game/text/localization.h"
 #include "game/text/written_texts.h"
+#include "minigames/shared/tool_game.h"
 
 namespace ringlight {
 namespace {
@@ -53,11 +54,23 @@ void checkWrittenTexts(std::string_view entry, const Node& node, const Languages
     for (const auto& child : node.children()) checkWrittenTexts(entry, *child, languages, problems);
 }
 
+/// A tool that names a spray clip which is not there would be silent in play, with nothing to say why.
+void checkToolClips(std::string_view entry, const Node& node, Problems& problems) {
+    const ToolItem* tool = node.get<ToolItem>();
+    if (tool && !tool->sfxName.empty() && !Assets::read(fmt::format("{}.ogg", tool->sfxName))) {
+        problems.push_back(
+            fmt::format("{}: the tool \"{}\" sprays the missing clip \"{}\"", entry, node.name, tool->sfxName));
+    }
+    for (const auto& child : node.children()) checkToolClips(entry, *child, problems);
+}
+
 void checkTemplates(const Bundle& bundle, const Languages& languages, Problems& problems) {
     for (const std::string& entry : bundle.entries()) {
         if (!entry.ends_with(kTemplateSuffix)) continue;
         try {
-            checkWrittenTexts(entry, *Templates::build(bundle.read(entry)), languages, problems);
+            const auto root = Templates::build(bundle.read(entry));
+            checkWrittenTexts(entry, *root, languages, problems);
+            checkToolClips(entry, *root, problems);
         } catch (const std::exception& error) {
             problems.push_back(error.what());
         }

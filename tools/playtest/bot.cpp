@@ -56,23 +56,18 @@ std::string popupsShown() {
     return shown;
 }
 
-/// While a wipe or the curtain is up, nothing can be pressed and a new mode has not begun.
-bool isCovered() {
-    const std::vector<Node*> layers = findVisible("transitionGroup");
-    return !layers.empty() && std::ranges::any_of(layers.front()->children(), &Node::isActive);
-}
-
 class Bot {
 public:
     Bot(Driver& game, int level) : game_(game), level_(level) {}
 
     BotRun run() {
         while (!GameData::instance || GameData::instance->userGroup.level() < level_) {
-            if (!isCovered() && !answerPopup(game_)) playMode(game_, memory_);
+            if (!Driver::inTransition() && !answerPopup(game_, memory_)) playMode(game_, memory_);
             game_.wait(kLookSeconds);
             checkProgress();
             noteChapter();
         }
+        run_.adsLetHerDown = memory_.adsLetHerDown;
         return run_;
     }
 

@@ -10,6 +10,8 @@ namespace ringlight::playtest {
 struct BotRun {
     /// The level at which each chapter was entered, from the chapter she started in.
     std::vector<int> chapterLevels;
+    /// Whether an ad that she sat through paid nothing, so that she played on without ads.
+    bool adsLetHerDown = false;
 };
 
 /// Plays until the player reaches `level`. Throws std::runtime_error, naming the mode and the level, when nothing has

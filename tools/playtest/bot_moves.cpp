@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "game/state/game_data.h"
 #include "minigames/dress_up/room_dress_up.h"
@@ -22,47 +23,11 @@ constexpr float kBetweenTaps = 0.2f;
 constexpr float kSettleSeconds = 0.6f;
 /// The scoops that she stacks before she lets one fall.
 constexpr int kIceCreamScoops = 8;
-
-/// A popup and its buttons: the one that costs an ad first, if any, then the plain ones in turn.
-struct Answer {
-    std::string_view popup;
-    std::string_view withAd;
-    std::string_view plain;
-    std::string_view otherwise = "";
-};
-
-// In the order in which they are looked for: what may lie on top of another comes first.
-constexpr Answer kAnswers[]{
-    {"PopupGDPR", "", "btnAgree"},
-    {"UIPopupLevelUp", "btnClaimX2", "btnClaim"},
-    {"UIPopupMiniGameReward", "btnClaimX2", "btnClaim"},
-    {"SceneDressUpComplete", "btnClaimX2", "btnClaim"},
-    {"UIPopupPkReward", "btnClaimX2", "btnClaim"},
-    {"UIPopupPk", "", "btnJoinFree"},
-    {"UIPopupAutoTap", "btnWatch", "btnWatchFree"},
-    {"UIPopupX2Income", "btnWatch", "btnWatchFree"},
-    {"UIPopupComment", "", "btnOk"},
-    {"UIPopupPromptEndLive", "", "btnContinue"},
-    {"UIPopupMergeUnlockItem", "", "btnClaim", "btnShow"},
-    {"UIPopupMergeGameReward", "btnClaimX2", "btnClaim"},
-    {"UIPopupSubReward/viewBlindBox", "", "btnClaim"},
-    {"UIPopupSubReward/viewReward", "btnClaimX2", "btnClaim"},
-    {"UIPopupSubReward", "", "btnBack"},
-    {"UIPopupClaimSub", "btnX2", "btnClaim"},
-    {"UIPopupBonus", "btnClaimX3", "btnClaim"},
-    {"UIPopupInfo", "", "btnOk"},
-    {"UIPopupRateUs", "", "btnCancel"},
-    {"UIPopupSetting", "", "btnOk"},
-    {"UIPopupNotifLiveStream", "", "btnLiveStream"},
-    {"UIPopupNotifMerge", "", "btnAction"},
-    {"UIPopupNotifUpgrade", "", "btnAction"},
-    {"UIPopupTask", "", "btnBack"},
-    {"UIPopupUpgrade", "", "btnBack"},
-};
-
-std::string below(std::string_view popup, std::string_view button) {
-    return std::string(popup) + "/" + std::string(button);
-}
+/// What an ad pays may follow its card after a few seconds of animation.
+constexpr float kLongestAdSeconds = 30;
+constexpr float kRewardSeconds = 5;
+/// An ad may be loading now and then; presses in a row that bring up none tell that ads are not to be had.
+constexpr int kAdPressesWithoutCard = 3;
 
 void tapStream(Driver& game) {
     for (int i = 0; i < kTapsAStep; ++i) {
@@ -78,14 +43,15 @@ bool wantsStoryStep() {
     return step && (!step->isMilestone || !progress.getNextFurnitureQuest());
 }
 
-void playStream(Driver& game) {
+void playStream(Driver& game, BotMemory& memory) {
     // A story step that can be paid glows: buy it at once, as the story is the point of saving.
     if (!findVisible("poolQuestCard/fxHighlight").empty() && wantsStoryStep() &&
         press(game, "poolQuestCard/myButton")) {
         return;
     }
+    constexpr std::string_view kGift = "poolBubbleGift/myButton";
     const bool giftCostsAnAd = !findVisible("poolBubbleGift/iconAd").empty();
-    if ((!giftCostsAnAd || adsAvailable()) && press(game, "poolBubbleGift/myButton")) return;
+    if (giftCostsAnAd ? pressForAd(game, memory, kGift) : press(game, kGift)) return;
     tapStream(game);
 }
 
@@ -130,20 +96,28 @@ void playChoice(Driver& game) {
     if (!press(game, "optionGroup/myButton")) game.wait(1);
 }
 
-/// Picks what was asked for, unless only an ad would pay for it: then the other side.
-void playDressUpWithoutAds(Driver& game) {
+/// Picks what was asked for, with an ad where it costs one while she trusts ads; else the other side.
+void playDressUpGame(Driver& game, BotMemory& memory) {
     const Ref<RoomDressUp> room = game.node("RoomDressUp").get<RoomDressUp>();
     for (int turn = 0; turn < RoomDressUp::kTurns; ++turn) {
         game.until("btnLeft");
         game.until("btnRight");
+        const auto taken = [&] { return room->currentTurnIndex > turn; };
         const bool left = room->leftSelection[turn];
-        const bool costsAnAd = !findVisible(left ? "iconAdLeft" : "iconAdRight").empty();
-        game.click(left != costsAnAd ? "btnLeft" : "btnRight");
-        if (!game.waitFor([&] { return room->currentTurnIndex > turn; })) {
-            throw std::runtime_error(fmt::format("the dress-up turn {} was not taken", turn));
+        const char* asked = left ? "btnLeft" : "btnRight";
+        if (findVisible(left ? "iconAdLeft" : "iconAdRight").empty()) {
+            game.click(asked);
+        } else if (!pressForAd(game, memory, asked, taken)) {
+            game.click(left ? "btnRight" : "btnLeft");
         }
+        if (!game.waitFor(taken)) throw std::runtime_error(fmt::format("the dress-up turn {} was not taken", turn));
     }
     game.until("SceneDressUpComplete/btnClaim");
+}
+
+/// The wardrobe goes back to the merge board when she came from there, and home otherwise.
+void leaveWardrobe(Driver& game) {
+    if (!press(game, "UISceneWadrobe/btnBack")) press(game, "UISceneWadrobe/btnHome");
 }
 
 void playIntro(Driver& game) {
@@ -154,34 +128,25 @@ void playIntro(Driver& game) {
 }
 
 /// Leaves a game that she cannot win: a rewarded skip where there is one, else the way back.
-void giveUp(Driver& game) {
-    if (adsAvailable() && press(game, "btnSkip")) return;
-    press(game, "btnBack");
-}
-
-void playDressUpGame(Driver& game) {
-    if (adsAvailable()) {
-        playDressUp(game, {true, true, true, true, true, true});
-    } else {
-        playDressUpWithoutAds(game);
-    }
+void giveUp(Driver& game, BotMemory& memory) {
+    if (!pressForAd(game, memory, "btnSkip")) press(game, "btnBack");
 }
 
 /// Plays the mode's game from start to reward, or steps it along if it is not one of the short games.
-void playGame(Driver& game, Game mode) {
+void playGame(Driver& game, BotMemory& memory, Game mode) {
     switch (mode) {
         case Game::WashHair: playToolGame(game, "hairCollider"); break;
         case Game::Acness:
         case Game::WashFace: playToolGame(game, "faceTarget"); break;
         case Game::Bath: playToolGame(game, "bodyTarget"); break;
-        case Game::DressUp: playDressUpGame(game); break;
+        case Game::DressUp: playDressUpGame(game, memory); break;
         case Game::Mukbang:
         case Game::MukbangFreak: playMukbang(game); break;
         case Game::IceCream: playIceCream(game, kIceCreamScoops); break;
         case Game::HairRemoveGame: playHairRemoval(game); break;
         case Game::Bowling: playBowling(game); break;
         case Game::AntSmasher: playAntSmasher(game); break;
-        default: giveUp(game); break;
+        default: giveUp(game, memory); break;
     }
 }
 
@@ -191,17 +156,35 @@ bool adsAvailable() {
     return AdsController::instance && AdsController::instance->IsRewardedVideoAvailable();
 }
 
-bool answerPopup(Driver& game) {
-    for (const Answer& answer : kAnswers) {
-        if (findVisible(answer.popup).empty()) continue;
-        if (!answer.withAd.empty() && adsAvailable() && press(game, below(answer.popup, answer.withAd))) return true;
-        // While its buttons are still on their way in, the popup keeps her waiting.
-        if (!press(game, below(answer.popup, answer.plain)) && !answer.otherwise.empty()) {
-            press(game, below(answer.popup, answer.otherwise));
-        }
-        return true;
+bool BotMemory::trustsAds() const {
+    return !adsLetHerDown && adsAvailable();
+}
+
+Node* reachable(std::string_view path) {
+    const std::vector<Node*> found = findVisible(path);
+    return !found.empty() && isReachable(*found.front()) ? found.front() : nullptr;
+}
+
+bool pressForAd(Driver& game, BotMemory& memory, std::string_view path, std::function<bool()> paid) {
+    if (!memory.trustsAds()) return false;
+    Node* found = reachable(path);
+    if (!found) return false;
+    if (!paid) {
+        paid = [path = std::string(path), control = Ref<Node>(*found)] {
+            Node* offered = reachable(path);
+            return !offered || offered != control.get();
+        };
     }
-    return false;
+    game.tap(centerOf(*found));
+    // The card comes up at the press, if it comes at all, and holds the game while it is shown.
+    if (!Stage::isSuspended()) {
+        memory.adsLetHerDown = ++memory.adPressesWithoutCard >= kAdPressesWithoutCard;
+        return false;
+    }
+    memory.adPressesWithoutCard = 0;
+    game.waitFor([] { return !Stage::isSuspended(); }, kLongestAdSeconds);
+    memory.adsLetHerDown = !game.waitFor(paid, kRewardSeconds);
+    return !memory.adsLetHerDown;
 }
 
 void playMode(Driver& game, BotMemory& memory) {
@@ -209,14 +192,14 @@ void playMode(Driver& game, BotMemory& memory) {
         case Game::None: return;
         case Game::Intro: playIntro(game); return;
         case Game::Main: playHub(game, memory); return;
-        case Game::LiveStream: playStream(game); return;
+        case Game::LiveStream: playStream(game, memory); return;
         case Game::MergeMakeup: playMergeBoard(game); return;
-        case Game::Equip: press(game, "btnBack"); return;
+        case Game::Equip: leaveWardrobe(game); return;
         case Game::ChoiceGame01:
         case Game::ChoiceGame02: playChoice(game); return;
         default: break;
     }
-    playGame(game, currentGame);
+    playGame(game, memory, currentGame);
 }
 
 }  // namespace ringlight::playtest

@@ -180,9 +180,13 @@ void Driver::play(Game mode) {
     raise(EventPlayGame{mode});
 }
 
+bool Driver::inTransition() {
+    const std::vector<Node*> layers = findVisible("transitionGroup");
+    return !layers.empty() && std::ranges::any_of(layers.front()->children(), &Node::isActive);
+}
+
 void Driver::untilMode(Game mode) {
-    const auto isCovered = [this] { return std::ranges::any_of(node("transitionGroup").children(), &Node::isActive); };
-    if (!waitFor([&] { return currentGame == mode && !isCovered(); })) {
+    if (!waitFor([&] { return currentGame == mode && !inTransition(); })) {
         throw std::runtime_error(fmt::format("the mode is {}, not {}", nameOf(currentGame), nameOf(mode)));
     }
 }

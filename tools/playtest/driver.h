@@ -40,6 +40,8 @@ public:
     void untilGone(std::string_view path, float seconds = kPatienceSeconds);
 
     bool sees(std::string_view path) const { return !findVisible(path).empty(); }
+    /// While a wipe or the curtain is up, nothing can be pressed and a new mode has not begun.
+    static bool inTransition();
     Node& node(std::string_view path) const;
     std::string text(std::string_view path) const;
 

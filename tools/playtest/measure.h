@@ -5,7 +5,7 @@
 
 namespace ringlight::playtest {
 
-/// Medians, but for `p99Ms`.
+/// Medians, but for `p99Ms` and `slowestMs`.
 struct Measurement {
     /// Until the pixels are there.
     double frameMs = 0;
@@ -14,9 +14,22 @@ struct Measurement {
     double cpuMs = 0;
     double drawCalls = 0;
     double rssMb = 0;
+    /// The slowest frame while no transition covers the screen, which a transition may hide.
+    double slowestMs = 0;
 };
 
-Measurement measure(Driver& game, float seconds);
+/// Plays exactly one frame, perhaps with the pointer's help; it is told the frame's number within the measure.
+using FramePlay = std::function<void(Driver&, long frame)>;
+
+/// Plays and draws that long, each frame by `play` if given.
+Measurement measure(Driver& game, float seconds, const FramePlay& play = {});
 std::string describe(const Measurement& measurement);
+
+/// Taps there ten times a second, as a keen player does: a press, and a frame later its release.
+FramePlay tappingAt(Vec2 point);
+
+double residentMegabytes();
+/// The most that this process has held at once.
+double peakResidentMegabytes();
 
 }  // namespace ringlight::playtest

@@ -51,25 +51,35 @@ void TextureCache::beginFrame() {
     });
 }
 
-/// Whether what has been drawn lately would fit, with room to spare, on fewer pages.
+/// Whether most of what lies on the pages has not been drawn lately. The share is of the pictures themselves, not of
+/// the pages: pictures of many heights leave much of a page empty, and that is no reason to make them all again.
 bool TextureCache::pagesAreMostlyStale() const {
     if (pages_.size() < 2) return false;
     std::size_t liveTexels = 0;
+    std::size_t allTexels = 0;
     for (const auto& [key, entry] : entries_) {
-        if (!entry.own && frame_ - entry.lastFrame <= kSweepFrames) liveTexels += entry.texels;
+        if (entry.own) continue;
+        allTexels += entry.texels;
+        if (frame_ - entry.lastFrame <= kSweepFrames) liveTexels += entry.texels;
     }
-    return liveTexels < (pages_.size() - 1) * kPageSide * kPageSide / 2;
+    return liveTexels < allTexels / 2;
 }
 
 std::size_t TextureCache::textureCount() const {
     return pages_.size() + std::ranges::count_if(entries_, [](const auto& pair) { return pair.second.own != nullptr; });
 }
 
-TextureRegion TextureCache::get(const TextureKey& key, const std::function<Bitmap()>& make) {
-    auto found = entries_.find(key);
-    if (found == entries_.end()) found = entries_.emplace(key, add(make())).first;
+const TextureRegion* TextureCache::touch(const TextureKey& key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return nullptr;
     found->second.lastFrame = frame_;
-    return found->second.region;
+    return &found->second.region;
+}
+
+TextureRegion TextureCache::insert(const TextureKey& key, const Bitmap& bitmap) {
+    Entry& entry = entries_.insert_or_assign(key, add(bitmap)).first->second;
+    entry.lastFrame = frame_;
+    return entry.region;
 }
 
 TextureCache::Entry TextureCache::add(const Bitmap& bitmap) {

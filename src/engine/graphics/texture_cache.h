@@ -2,8 +2,8 @@
 // that a whole screen makes a handful of draw calls; a large picture has a texture of its own.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -40,8 +40,13 @@ public:
     /// Drops what has long been unused. Regions handed out before are no longer valid.
     void beginFrame();
 
-    /// Calls `make` for the pixels if they are not in a texture yet.
-    TextureRegion get(const TextureKey& key, const std::function<Bitmap()>& make);
+    /// Calls `make` for the pixels if they are not in a texture yet. It is a template, since a picture is looked up
+    /// for every sprite and letter of every frame, and a `std::function` would be made and perhaps allocated each time.
+    template <std::invocable Make>
+    TextureRegion get(const TextureKey& key, Make&& make) {
+        if (const TextureRegion* found = touch(key)) return *found;
+        return insert(key, std::forward<Make>(make)());
+    }
 
     std::size_t textureCount() const;
 
@@ -67,6 +72,9 @@ private:
         std::int64_t lastFrame = 0;
     };
 
+    /// Marks the picture as drawn in this frame, if it is there.
+    const TextureRegion* touch(const TextureKey& key);
+    TextureRegion insert(const TextureKey& key, const Bitmap& bitmap);
     bool pagesAreMostlyStale() const;
     Entry add(const Bitmap& bitmap);
     Texture createTexture(int width, int height) const;

@@ -50,7 +50,9 @@ const std::vector<DrawItem>& collectDrawList() {
     static std::vector<DrawItem> items;
     items.clear();
     collect(Stage::root(), {.clip = Camera::main().view()}, items);
-    std::ranges::stable_sort(items, liesBehind);
+    // Most frames find the tree in drawing order already, and a stable sort of a sorted list changes nothing, but it
+    // would still ask for a buffer and move every item.
+    if (!std::ranges::is_sorted(items, liesBehind)) std::ranges::stable_sort(items, liesBehind);
     return items;
 }
 

@@ -40,7 +40,8 @@ public:
     ~Window();
 
     /// Passes on all waiting events; false once the window has been closed or SIGINT or SIGTERM has come.
-    /// With a `patience` it first sleeps until there is an event, at most that long.
+    /// With a `patience` it first sleeps until there is an event, at most that long, looking for one a few times a
+    /// tenth of a second.
     bool pollEvents(std::chrono::milliseconds patience = {});
 
     /// Shows a frame. That waits for the display's refresh where the driver can, which not all do.

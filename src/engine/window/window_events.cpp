@@ -1,14 +1,33 @@
 #include <SDL.h>
 
+#include <thread>
+
 #include "engine/input/input.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/stage.h"
 #include "engine/window/window.h"
 
 namespace ringlight {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Where the video driver cannot wait for an event itself, SDL looks for one every millisecond, which costs a
+/// minimised game more than all the rest of its loop. Looking this often costs next to nothing.
+constexpr std::chrono::milliseconds kEventLook{25};
+
+void awaitEvent(std::chrono::milliseconds patience) {
+    for (const auto end = Clock::now() + patience; Clock::now() < end;) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        std::this_thread::sleep_for(std::min<Clock::duration>(kEventLook, end - Clock::now()));
+    }
+}
+
+}  // namespace
 
 bool Window::pollEvents(std::chrono::milliseconds patience) {
-    if (patience.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(patience.count()));
+    awaitEvent(patience);
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
     return !closed_;
 }

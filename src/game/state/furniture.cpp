@@ -11,6 +11,16 @@ constexpr float kUnlistedBonusPerLevel = 10;
 
 }  // namespace
 
+void FurnitureEntity::load() {
+    FunData::load();
+    // A piece rises one level with each of its steps in the story, and the room has a look for those levels only.
+    const auto isStepOfThis = [this](const ProgressData& row) {
+        return row.progressType == ProgressType::Furniture && row.FurnitureId == data->Id;
+    };
+    const auto steps = std::ranges::count_if(JsonData::instance->progressStory, isStepOfThis);
+    levelData.keepWithin(0, static_cast<int>(steps));
+}
+
 void FurnitureEntity::levelUp() {
     setLevel(Amount::sum(level(), 1));
 }

@@ -14,6 +14,7 @@ public:
     int level() const { return levelData.value(); }
     void setLevel(int newLevel) { levelData.setValue(newLevel); }
     void levelUp();
+    void load() override;
 
     float bonusIncome() const { return bonusFrom(data->BonusPassIncome); }
     float bonusIncomeTap() const { return bonusFrom(data->BonusClickIncome); }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "game/tables/json_data.h"
 
 namespace ringlight {
@@ -9,6 +11,8 @@ namespace ringlight {
 void MergeGameGroup::GameBoard::load() {
     FunData::load();
     maxItemLevel.keepWithin(0, MAX_ITEM_LEVEL);
+    // Fewer than none would bring the store's price down towards nothing.
+    purchaseCount.keepWithin(0, std::numeric_limits<int>::max());
 }
 
 MergeGameGroup::MergeGameGroup(int id) : FunData(id) {

@@ -1,5 +1,7 @@
 #include "game/state/packs.h"
 
+#include <limits>
+
 #include "engine/core/bus.h"
 #include "framework/util/amounts.h"
 #include "game/game_events.h"
@@ -17,6 +19,12 @@ void grant(Currency::Type type, int amount) {
 }
 
 }  // namespace
+
+void IapPack::load() {
+    FunData::load();
+    // A grant counts up from here, so fewer than none would leave a granted pack unowned.
+    purchaseCount.keepWithin(0, std::numeric_limits<int>::max());
+}
 
 void IapPack::onPurchase() {
     purchaseCount.setValue(Amount::sum(purchaseCount.value(), 1));

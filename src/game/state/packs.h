@@ -14,6 +14,7 @@ public:
     bool isPurchased() const { return purchaseCount.value() > 0; }
     /// Grants what the pack holds, and commits the save.
     void onPurchase();
+    void load() override;
 
     /// Where in the world a granted pack's coins burst from: the shop button pressed last.
     static inline Vec2 buttonPos{0};

@@ -1,5 +1,7 @@
 #include "game/state/upgrades.h"
 
+#include <limits>
+
 #include "framework/util/amounts.h"
 #include "game/tables/json_data.h"
 
@@ -7,6 +9,12 @@ namespace ringlight {
 
 int UpgradeGroupItem::price() const {
     return Amount::sum(data->CostValue, Amount::product(level.value(), data->CostInrease));
+}
+
+void UpgradeGroupItem::load() {
+    FunData::load();
+    // Below 0 the price and the value turn negative, and with them the income of a stream.
+    level.keepWithin(0, std::numeric_limits<int>::max());
 }
 
 void UpgradeGroupItem::levelUp() {

@@ -15,6 +15,7 @@ public:
     int price() const;
     /// Commits the save. The caller pays.
     void levelUp();
+    void load() override;
 
     const Upgrade* const data;
     intF& level = add<intF>(0);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/core/bus.h"
 #include "framework/util/amounts.h"
 #include "game/economy/formulas.h"
@@ -30,6 +32,12 @@ void UserGroup::load() {
     FunData::load();
     if (level() < 1) setLevel(1);
     chapter.keepWithin(1, kLastChapter);
+    // Nothing earns these; a negative one would turn the income of a stream negative.
+    for (floatF* bonus : {&bonusFromMiniGamePassive, &bonusFromMergeGameClick}) {
+        bonus->keepWithin(0, std::numeric_limits<float>::max());
+    }
+    // Claims count up from here, so fewer than none would pay the first milestone more than once.
+    subClaimLevel.keepWithin(0, std::numeric_limits<int>::max());
     currentRoom.setRoom(roomOfChapter(chapter.value()));
     mendRotation();
 }

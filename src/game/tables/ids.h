@@ -14,6 +14,14 @@ inline constexpr float ENERGY_DOWN_SPEED_ACCELERATION = -3;
 /// The stars for a dress-up score of 0 to 10.
 inline constexpr std::array QUEST_DRESS_UP_STAR_BY_SCORE{0, 0, 1, 1, 1, 1, 2, 2, 2, 3, 3};
 
+// Values for rules that the game does not play, and that nothing reads: a fixed stamina per tap, a base experience,
+// the free votes and the score of a challenge, and reward factors by a dress-up score.
+inline constexpr float ENERGY_INCREASE_PER_TAP = 1.5f;
+inline constexpr int BASE_EXP = 1;
+inline constexpr int CHALLENGE_FREE_VOTE_PERDAY = 3;
+inline constexpr int CHALLENGE_PART_SCORE = 121;
+inline constexpr std::array QUEST_DRESS_UP_REWARD_FACTOR{0.f, 0.f, 1.f, 1.f, 1.f, 1.f, 12.f, 12.f, 12.f, 15.f, 15.f};
+
 }  // namespace Constants
 
 namespace IDs {

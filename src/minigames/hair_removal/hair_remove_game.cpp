@@ -1,5 +1,7 @@
 #include "minigames/hair_removal/hair_remove_game.h"
 
+#include <cmath>
+
 #include "engine/figure/figure.h"
 #include "engine/input/input.h"
 #include "framework/audio/audio_manager.h"
@@ -13,6 +15,10 @@ constexpr float kTakeReach = 0.3f;
 constexpr float kHookReach = 0.1f;
 constexpr float kCreamReach = 1.5f;
 constexpr float kCreamSeconds = 2;
+/// A hair comes out with a pluck, and the cream squelches in a slow rhythm, with a breath between squelches.
+constexpr std::string_view kPluckSound = "Tool_pluck";
+constexpr std::string_view kCreamSound = "Tool_foam";
+constexpr float kCreamSoundSeconds = 0.6f;
 constexpr float kPullMax = 2;
 /// The share of its start length at which a hair is held taut; from there on a pull counts.
 constexpr float kStretchFactor = 1.49f;
@@ -155,7 +161,7 @@ void HairRemoveGame::pull(float dt) {
     currentTool->resetView();
     currentGrab = nullptr;
     progressHub->setActive(false);
-    audioManager().playSfx("Popup_show");
+    audioManager().playSfx(kPluckSound);
     streamer->playThenLoop("happy", "idle");
     if (++totalHairPulled < static_cast<int>(hairs.size())) return;
     currentStep = kCream;
@@ -167,6 +173,7 @@ void HairRemoveGame::rubCream(float dt) {
     const Vec2 tip = currentTool->activePoint->worldPosition();
     if (glm::distance(tip, viewMarks.front()->node().worldPosition()) > kCreamReach) return;
     currentTool->setToolActivate(true);
+    if (std::fmod(markProgress, kCreamSoundSeconds) < dt) audioManager().playSfx(kCreamSound);
     markProgress += dt;
     for (const Ref<Image>& mark : viewMarks)
         mark->color = colors::kWhite.withAlpha(std::max(0.0f, 1 - 0.5f * markProgress));

@@ -21,6 +21,8 @@ constexpr float kRiseSeconds = 0.75f;
 /// Each scoop is drawn in front of the one below it.
 constexpr float kDepthStep = 0.01f;
 constexpr float kEndDelay = 1.5f;
+/// The scoop that misses the tower ends the game, and the player should hear that it has.
+constexpr std::string_view kFallSound = "Wrong_item";
 
 bool isNamed(const Node& node, std::string_view name) {
     return node.name == name;
@@ -146,6 +148,7 @@ void IceCreamGame::lose(IceCreamGamePiece& piece) {
     if (state != State::Over) {
         state = State::Over;
         tEndState = kEndDelay;
+        audioManager().playSfx(kFallSound);
         hideTutHand();
         streamer->playThenLoop("scary", "sad_idle");
     }

@@ -1,6 +1,7 @@
 #include "minigames/merge/merge_makeup_game.h"
 
 #include "framework/ads/ad_func.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/util/extends.h"
 #include "game/economy/formulas.h"
 #include "game/state/game_data.h"
@@ -27,6 +28,7 @@ constexpr float kFlightSpeed = 35;
 constexpr float kLongestFlight = 0.35f;
 constexpr float kFlightStartScale = 1.5f;
 constexpr float kAdItemSeconds = 30;
+constexpr std::string_view kLandSound = "Item_land";
 
 const ComponentType<MergeMakeupGame> mergeGameType;
 
@@ -277,7 +279,11 @@ void MergeMakeupGame::land(Flight flight) {
         cell.setData(*flight.item);
         if (cell.isAdItem()) cell.lifeTime = kAdItemSeconds;
         cell.onFocus();
-        if (flight.isMerge) levelUpCell(cell);
+        if (flight.isMerge) {
+            levelUpCell(cell);
+        } else {
+            audioManager().playSfx(kLandSound);
+        }
     }
     if (flight.item) flight.item->setActive(false);
     pendingSave = true;

@@ -15,6 +15,7 @@ const ComponentType<MukbangGame, MukbangGameFreak> types;
 constexpr float kEatingSeconds = 2.0f;
 constexpr std::array kLikes{"002_Ilikeit", "003_Amazing", "004_awesome", "006_Sofancy", "007_sopretty"};
 constexpr std::array kDislikes{"021_idontlike", "022_uck", "023_yucky"};
+constexpr std::string_view kRefusedSound = "Wrong_item";
 
 }  // namespace
 
@@ -111,11 +112,13 @@ void MukbangGame::letGo() {
         playerAnimation->setAnimation(0, idleAnimation(), true);
         return;
     }
-    const bool eaten = std::exchange(isCorrectFood, false) && checkFaceZone(*bite);
-    if (eaten) {
+    const bool atMouth = checkFaceZone(*bite);
+    if (std::exchange(isCorrectFood, false) && atMouth) {
         eat(*bite);
         return;
     }
+    // She turns her head from a dish that she did not ask for.
+    if (atMouth) audioManager().playSfx(kRefusedSound);
     const MukBangFood& food = *bite->food;
     if (food.selfPickUp || food.piecePickUp) {
         bite->backToPosition();

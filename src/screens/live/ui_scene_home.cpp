@@ -217,6 +217,15 @@ void UISceneHome::onViewEnable() {
     });
     subscribe<EventActiveAutoTap>([this] { btnAutoTap->setActive(true); });
     subscribe<EventActiveX2Income>([this] { btnX2Income->setActive(true); });
+    // She steps aside for a battle and back after it: the bubbles already up move with her face's place.
+    subscribe<EventJoinPk>([this] { moveBubbleGifts(kBattleBubbleDrop); });
+    subscribe<EventEndPk>([this] { moveBubbleGifts(-kBattleBubbleDrop); });
+}
+
+void UISceneHome::moveBubbleGifts(Vec2 offset) {
+    for (const auto& bubble : poolBubbleGift) {
+        if (bubble->isActive()) bubble->node().position += offset;
+    }
 }
 
 void UISceneHome::update() {

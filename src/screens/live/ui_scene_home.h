@@ -42,6 +42,7 @@ private:
     /// The scheduler: a finished battle's reward first, then the slots in order of priority.
     void checkPopUp();
     void countLiveMinutes(float dt);
+    void moveBubbleGifts(Vec2 offset);
     void spawnGiftOnHighStamina();
     UISceneHomeBtnBubbleGift& spawnBubbleGift();
     TimeCount& addTimeCount(float interval, TimeCount::UpdateCondition condition,

@@ -2,6 +2,7 @@
 
 #include "framework/ads/ad_func.h"
 #include "framework/assets/asset_manager.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/util/extends.h"
 #include "game/game_events.h"
 #include "game/state/game_data.h"
@@ -25,6 +26,7 @@ constexpr float kRewardAfterOpen = 1.5f;
 constexpr float kBoxHideAfterReward = 1.5f;
 /// When the box's opening throws its lid, and then its sparks.
 constexpr float kVfxTimes[]{0.45f, 0.75f, 1.05f};
+constexpr std::string_view kOpenSound = "Gift_open";
 constexpr float kEntryStagger = 0.2f;
 constexpr float kEntrySeconds = 0.65f;
 constexpr float kEntryStartHeight = 15;
@@ -140,6 +142,7 @@ void UIPopupSubRewardBlindBox::openBox() {
 }
 
 void UIPopupSubRewardBlindBox::vfx() {
+    if (!fxOpenPlay) audioManager().playSfx(kOpenSound);
     Node& burst = fxOpenPlay ? *fxShoot : *fxOpen;
     fxOpenPlay = true;
     burst.setActive(false);

@@ -27,8 +27,9 @@ constexpr std::string_view kShowcaseMusic = "BM_Pose";
 constexpr std::string_view kOutfitMusic = "BM_Outfit";
 
 constexpr float kZoomSeconds = 0.5f;
-/// The camera looks a little below the bone, and sees this many units above and below it for each unit of its scale.
-constexpr Vec2 kCameraBelowBone{0, -0.5f};
+/// The camera looks a little above the bone, which keeps her head clear of the top bar, and sees this many units
+/// above and below it for each unit of its scale.
+constexpr Vec2 kCameraAboveBone{0, 0.3f};
 constexpr float kCameraSizePerBoneScale = 4.45f;
 /// Every target of the bubble is at least the second set: the first is worn from the start.
 constexpr int kFirstTargetSet = 2;
@@ -240,7 +241,7 @@ void EquipGame::lateUpdate() {
 
 void EquipGame::followCameraBone() {
     Camera& camera = *uiManager().myCamera;
-    camera.node().position = playerAnimation->boneWorldPosition(cameraControlBone) + kCameraBelowBone;
+    camera.node().position = playerAnimation->boneWorldPosition(cameraControlBone) + kCameraAboveBone;
     camera.orthographicSize = playerAnimation->boneLocalScale(cameraControlBone).x * kCameraSizePerBoneScale;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/transitions/curtain.h"
 
+#include "framework/audio/audio_manager.h"
 #include "screens/live/end_of_day/level_up.h"
 
 namespace ringlight {
@@ -8,6 +9,8 @@ namespace {
 constexpr float kGoodbyeSeconds = 3.5f;
 constexpr float kCloseSeconds = 2;
 constexpr float kOpenSeconds = 1.5f;
+/// Heard as it closes and as it opens, not while it hangs still before the day's end.
+constexpr std::string_view kSound = "Curtain_swish";
 
 const ComponentType<UIViewCurtainTransistion> curtainType;
 
@@ -46,6 +49,7 @@ Routine UIViewCurtainTransistion::load(Action whileCovered) {
     showingEndDay = false;
     // Before the step, so that a step which asks for another mode has the last word.
     play(animOpen);
+    audioManager().playSfx(kSound);
     whileCovered();
     co_await seconds(kOpenSeconds);
     close();
@@ -58,6 +62,7 @@ void UIViewCurtainTransistion::play(const std::string& animation) {
 
 void UIViewCurtainTransistion::drawShut() {
     play(animClose);
+    audioManager().playSfx(kSound);
     skeletonGraphic->addAnimation(0, animIdle, true);
 }
 

@@ -1,11 +1,14 @@
 #include "screens/transitions/wipe.h"
 
+#include "framework/audio/audio_manager.h"
+
 namespace ringlight {
 namespace {
 
 constexpr float kOffScreen = 1350;
 constexpr float kSlideSeconds = 0.65f;
 constexpr float kFadeSeconds = 0.25f;
+constexpr std::string_view kSound = "Wipe_whoosh";
 
 const ComponentType<UIViewTransistion> wipeType;
 
@@ -19,6 +22,7 @@ void UIViewTransistion::setLoading(Action whileCovered) {
 }
 
 Routine UIViewTransistion::wipe(Action whileCovered) {
+    audioManager().playSfx(kSound);
     imgFxTransition->fadeTo(1, kFadeSeconds).from(0.0f).ease(Ease::OutSine);
     rtFxTransition->moveToX(0, kSlideSeconds).from(kOffScreen).ease(Ease::OutSine);
     co_await seconds(kSlideSeconds);

@@ -1,6 +1,7 @@
 #include "screens/tutorial/soft_tutorial.h"
 
 #include "engine/input/input.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/views/ui_manager.h"
 #include "screens/hub/ui_scene_menu.h"
 
@@ -10,6 +11,8 @@ namespace {
 constexpr float kBurstSeconds = 3;
 constexpr float kFlightSeconds = 0.45f;
 constexpr float kFlightStartScale = 2;
+constexpr std::string_view kCoinsSound = "Coins_burst";
+constexpr std::string_view kDiamondsSound = "Diamond_receive";
 
 const ComponentType<UITutorialHand, FxCurrencyBlast, UIViewSoftTutorial> types;
 
@@ -83,10 +86,15 @@ void UIViewSoftTutorial::freeHands() {
 }
 
 void UIViewSoftTutorial::burst(EventCurrencyBlast blast) {
+    // Every paid reward bursts here, so this is where a claim is heard, wherever it was made.
     switch (blast.type) {
         case Currency::Type::Sub: return Extends::obtain(poolBlastSub).play(blast.position);
-        case Currency::Type::Diamond: return Extends::obtain(poolBlastDiamond).play(blast.position);
-        case Currency::Type::Money: return Extends::obtain(poolBlastMoney).play(blast.position);
+        case Currency::Type::Diamond:
+            audioManager().playSfx(kDiamondsSound);
+            return Extends::obtain(poolBlastDiamond).play(blast.position);
+        case Currency::Type::Money:
+            audioManager().playSfx(kCoinsSound);
+            return Extends::obtain(poolBlastMoney).play(blast.position);
         default: return;
     }
 }

@@ -18,6 +18,7 @@ void ConfigIdsAds::load() {
         {"ID_TIER_1", &ID_TIER_1},
         {"ID_TIER_2", &ID_TIER_2},
         {"ID_TIER_3", &ID_TIER_3},
+        {"_adNativeId", &_adNativeId},
     };
     for (const auto& [name, target] : settings) *target = BuildSettings::get(name);
 }

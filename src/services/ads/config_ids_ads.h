@@ -26,6 +26,7 @@ struct ConfigIdsAds {
     static inline std::string _adInterID;
     static inline std::string _adRewardID;
     static inline std::string ID_TIER_1, ID_TIER_2, ID_TIER_3;  ///< app-open ads, tried in this order
+    static inline std::string _adNativeId;                      ///< native ads, which the game does not show
 };
 
 }  // namespace ringlight

@@ -1,8 +1,12 @@
 #include "screens/live/taps/fx_layer.h"
 
+#include <array>
+
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_router.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/util/extends.h"
 #include "framework/views/ui_manager.h"
 #include "game/game_events.h"
 #include "game/state/game_data.h"
@@ -23,6 +27,10 @@ constexpr float kAutoTapSeconds = 0.2f;
 /// Automatic taps land in a square of this side, about the streamer.
 constexpr float kAutoTapSpread = 500;
 constexpr float kAutoTapOffset = -200;
+
+/// The player's own taps pop, each at one of a few pitches so that a quick run of them does not drone. The
+/// automatic taps stay quiet: they come five a second for as long as the boost lasts.
+constexpr std::array kTapSounds{"Tap_stream_1", "Tap_stream_2", "Tap_stream_3"};
 
 const ComponentType<FxClick, FxMoney, UISceneHomeFxLayer> fxTypes;
 
@@ -89,6 +97,7 @@ void UISceneHomeFxLayer::tapWherePressed() {
     if (PointerRouter::hitTest(world).node) return;
     // The first tap is what starts a stream earning.
     if (boolF& tapped = GameData::instance->tutGroup.tutTap; !tapped.value()) tapped.setValue(true);
+    audioManager().playSfx(Extends::random(kTapSounds), true);
     tap(node().toLocal(world));
 }
 

@@ -84,6 +84,7 @@ void mergeBoard(Driver& game) {
     for (const EquipItemType category : kMergeCategories) {
         const int best = std::max(1, boards().maxItemLevel(category).value());
         std::vector<std::pair<int, int>> cells;
+        cells.reserve(kCellsPerBoard);
         for (int idx = 0; idx < kCellsPerBoard; ++idx) cells.emplace_back(idx, idx % best + 1);
         setBoard(category, cells);
     }

@@ -57,6 +57,44 @@ TEST(Lifetime, CallbacksComeOnceAndInOrderAndDestructionWaitsForTheEndOfTheFrame
     EXPECT_THROW(probe->isActive(), std::logic_error);
 }
 
+/// Notes each phase that it is called in, and may change the tree in its update.
+class PhaseProbe : public Component {
+public:
+    PhaseProbe(Log& log, std::string name) : log_(log), name_(std::move(name)) {}
+
+    std::function<void()> onUpdate;
+
+private:
+    void update() override {
+        log_.push_back(name_ + " update");
+        if (onUpdate) std::exchange(onUpdate, {})();
+    }
+    void lateUpdate() override { log_.push_back(name_ + " late"); }
+
+    Log& log_;
+    std::string name_;
+};
+
+TEST(Lifetime, EachPhaseOfAFrameFollowsTheTreeAsTheOneBeforeLeftIt) {
+    Log log;
+    Node& first = Stage::scene().addChild("first");
+    Node& second = Stage::scene().addChild("second");
+    first.add<PhaseProbe>(log, "first").onUpdate = [&] {
+        second.setActive(false);
+        first.addChild("child").add<PhaseProbe>(log, "child");
+    };
+    second.add<PhaseProbe>(log, "second");
+    playFrames(1);
+    EXPECT_THAT(log, ElementsAre("first update", "first late", "child late"));
+
+    log.clear();
+    second.setActive(true);
+    second.setSiblingIndex(0);
+    playFrames(1);
+    EXPECT_THAT(
+        log, ElementsAre("second update", "first update", "child update", "second late", "first late", "child late"));
+}
+
 TEST(Lifetime, AnOwnerMayDieInTheMiddleOfItsRoutine) {
     Log log;
     auto& probe = Stage::scene().addChild("probe").add<Probe>(log);

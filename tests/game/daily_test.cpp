@@ -39,6 +39,15 @@ TEST_F(DailyTest, TheDayChangesOnceAcrossARestartHoweverLongTheAbsence) {
     EXPECT_EQ(data().newDayCD.secondsRemaining(), 24 * kHour);
 }
 
+TEST_F(DailyTest, ProgressBelowNothingIsDamageAndStartsFromNothing) {
+    data().save();
+    startFrom(Preferences::instance().getString("g") + "k.0.10.0.0.0.1;-50;");
+    EXPECT_EQ(slot().handler.progressText(), fmt::format("0/{}", slot().handler.targetValue));
+    EXPECT_EQ(slot().handler.progress(), 0);
+    finishSlot();
+    EXPECT_TRUE(quests().claim(slot()));
+}
+
 TEST_F(DailyTest, ASlotHeldWhileTheDayChangesDuringPlayPaysNothing) {
     finishSlot();
     MyQuest& yesterdays = slot();

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "minigames/merge/merge_makeup_game.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "play/hub_fixture.h"
 #include "playtest/bot.h"
@@ -110,6 +111,26 @@ std::vector<Case> everyCase() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStageAndAdBehaviour, Monkey, testing::ValuesIn(everyCase()), nameOf);
+
+/// A popup for which she has no answer she plays on under, as it may belong to the game in hand; but one left open,
+/// such as the merge board's guide, she closes by its own way out in the end.
+TEST_F(Saved, ThePopupsThatTheBotDoesNotKnowSheClosesInTheEnd) {
+    launch();
+    finishSplash();
+    game().play(Game::MergeMakeup);
+    game().untilMode(Game::MergeMakeup);
+    game().wait(kSettle);
+    const std::vector<Node*> cells = playtest::findVisible("MergeMakeupGame/poolCell");
+    const auto item = std::ranges::find_if(cells, [](Node* cell) { return cell->get<MergeMakeupCell>()->hasItem(); });
+    ASSERT_NE(item, cells.end()) << "the board holds nothing to look up";
+    game().tap(playtest::centerOf(**item));
+    game().click("btnInfo");
+    game().until("UIPopupMergeGuide/btnClose");
+
+    const int next = user().level() + 1;
+    EXPECT_NO_THROW(playtest::bot(game(), next));
+    EXPECT_GE(user().level(), next);
+}
 
 /// Wherever a player is sent, with no ads to be had, a sensible player finds her way on to the next level.
 class LeftIn : public Saved, public testing::WithParamInterface<Game> {};

@@ -81,6 +81,30 @@ void answer(Driver& game, BotMemory& memory, const Answer& answer) {
     attempt = {attempt.popup};
 }
 
+/// The first popup shown that her table does not know, if any.
+Node* unknownPopup() {
+    for (const Node* group : findVisible("popupGroup")) {
+        for (const auto& child : group->children()) {
+            if (child->isActive() && !child->name.empty() && child->name != "popupBackground") return child.get();
+        }
+    }
+    return nullptr;
+}
+
+/// One that she does not know may belong to the game in hand, so she plays on under it; but should it stay up for
+/// long, she closes it by its own way out.
+bool closeUnknownPopup(Driver& game, PopupAttempt& attempt) {
+    Node* popup = unknownPopup();
+    if (!popup) {
+        attempt = {};
+        return false;
+    }
+    if (attempt.popup != popup) attempt = {*popup};
+    if (++attempt.idleLooks < kLooksBeforeWayOut) return false;
+    return std::ranges::any_of(kWaysOut,
+                               [&](std::string_view way) { return tryButton(game, attempt, popup->name, way); });
+}
+
 }  // namespace
 
 bool answerPopup(Driver& game, BotMemory& memory) {
@@ -91,8 +115,7 @@ bool answerPopup(Driver& game, BotMemory& memory) {
         answer(game, memory, known);
         return true;
     }
-    memory.popup = {};
-    return false;
+    return closeUnknownPopup(game, memory.popup);
 }
 
 }  // namespace ringlight::playtest

@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "engine/core/time.h"
 #include "engine/window/window.h"
 
 namespace ringlight::playtest {
@@ -40,12 +41,13 @@ Measurement measure(Driver& game, float seconds, const FramePlay& play) {
     const long frames = std::max(1L, std::lround(seconds / Driver::kFrameSeconds));
     for (long frame = 0; frame < frames; ++frame) {
         const auto start = Clock::now();
+        const auto processorStart = ThreadClock::now();
         if (play) {
             play(game, frame);
         } else {
             game.frame();
         }
-        const Milliseconds update = Clock::now() - start;
+        const Milliseconds update = ThreadClock::now() - processorStart;
         const FrameStats stats = window.drawAndWait();
         frameMs.push_back(Milliseconds(Clock::now() - start).count());
         cpuMs.push_back(Milliseconds(update + stats.cpuTime).count());

@@ -10,7 +10,8 @@ struct Measurement {
     /// Until the pixels are there.
     double frameMs = 0;
     double p99Ms = 0;
-    /// Update and batching alone.
+    /// Update and batching alone, in the processor time that they took, which other work on the machine does not
+    /// stretch.
     double cpuMs = 0;
     double drawCalls = 0;
     double rssMb = 0;

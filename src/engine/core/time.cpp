@@ -106,4 +106,10 @@ WallClock::TimePoint WallClock::toLocal(UtcPoint utc) {
     return TimePoint{utc.time_since_epoch() + zoneOffset(utc)};
 }
 
+ThreadClock::time_point ThreadClock::now() noexcept {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return time_point(std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec));
+}
+
 }  // namespace ringlight

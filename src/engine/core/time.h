@@ -34,6 +34,18 @@ int advance(float seconds, bool suspended);
 
 }  // namespace Time
 
+/// The processor time that the calling thread has spent: what a piece of work costs, which a busy machine does not
+/// stretch as it does the steady clock.
+struct ThreadClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<ThreadClock>;
+    static constexpr bool is_steady = true;
+
+    static time_point now() noexcept;
+};
+
 /// The device's local date and time.
 namespace WallClock {
 

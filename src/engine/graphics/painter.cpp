@@ -14,7 +14,11 @@ constexpr float kInvisibleAlpha = 0.5f / 255;
 
 /// Colours are premultiplied, so light that covers nothing is added to the picture with no change of blend mode.
 std::array<std::uint8_t, 4> vertexColor(Color color, Blend blend) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    // Clamped to no less than 0, where adding a half and truncating rounds as lround does, at a fraction of the cost.
+    const auto byte = [](float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    };
     const float alpha = std::min(color.a, 1.0f);
     return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha),
             byte(blend == Blend::Additive ? 0 : alpha)};

@@ -71,7 +71,8 @@ public:
     void shade(DrawState& state) const override;
 
 private:
-    friend class World2D;
+    // The world is made once and never destroyed, so its destructor is private.
+    friend class World2D;  // NOLINT(cppcoreguidelines-virtual-class-destructor)
 
     void onDisable() override { trail_.forget(); }
     void lateUpdate() override { trail_.forgetIfMoved(Pose2D::of(node())); }

@@ -18,7 +18,8 @@ public:
     void fields(Fields& f) override;
 
 private:
-    friend class World3D;
+    // The world is made once and never destroyed, so its destructor is private.
+    friend class World3D;  // NOLINT(cppcoreguidelines-virtual-class-destructor)
 
     virtual std::unique_ptr<btCollisionShape> makeShape() const = 0;
     void onEnable() final;

@@ -63,7 +63,8 @@ Body2D* runningBodyOf(const Collider2D& collider) {
 }
 
 Node& nodeOf(b2Fixture* fixture) {
-    return *reinterpret_cast<Node*>(fixture->GetUserData().pointer);
+    // Box2D keeps the user's pointer as a whole number.
+    return *reinterpret_cast<Node*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace

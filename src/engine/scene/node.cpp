@@ -35,6 +35,7 @@ Node& Node::addChild(std::string childName) {
 Node& Node::addChild(std::unique_ptr<Node> child) {
     Node& added = *children_.emplace_back(std::move(child));
     added.parent_ = this;
+    SceneTree::noteChange();
     added.refreshLiveness();
     return added;
 }
@@ -45,6 +46,7 @@ std::unique_ptr<Node> Node::detach() {
     std::unique_ptr<Node> self = std::move(*place);
     siblings.erase(place);
     parent_ = nullptr;
+    SceneTree::noteChange();
     return self;
 }
 
@@ -58,6 +60,7 @@ void Node::setSiblingIndex(int index) {
     auto& siblings = parent.children_;
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
     parent_ = &parent;
+    SceneTree::noteChange();
 }
 
 void Node::bringToFront() {
@@ -88,6 +91,7 @@ void Node::refreshLiveness() {
     const bool live = active_ && parent_ && parent_->live_;
     if (live == live_) return;
     live_ = live;
+    SceneTree::noteChange();
 
     // The callbacks may add components and reorder children, so neither list is walked in place.
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->refreshRunning();
@@ -100,6 +104,7 @@ void Node::refreshLiveness() {
 Component& Node::addComponent(std::unique_ptr<Component> component) {
     Component& added = *components_.emplace_back(std::move(component));
     added.node_ = this;
+    SceneTree::noteChange();
     added.onAttach();
     added.refreshRunning();
     return added;

@@ -29,8 +29,13 @@ void SceneTree::collect(const Node& node, bool included, std::vector<Component*>
 
 void SceneTree::run(Phase phase, bool suspended) {
     startNewComponents();
-    walk_.clear();
-    collect(root_, !suspended, walk_);
+    // The three phases of a frame mostly find the tree as the one before left it, and walking it is the dearest part
+    // of a phase. While suspended, a node's `runsWhileSuspended` counts too, and that is not watched.
+    if (suspended || walkShape_ != shape_) {
+        walk_.clear();
+        collect(root_, !suspended, walk_);
+        walkShape_ = suspended ? std::nullopt : std::optional(shape_);
+    }
     for (Component* component : walk_) {
         if (!component->running_ || !component->started_) continue;
         switch (phase) {

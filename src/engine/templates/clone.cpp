@@ -7,7 +7,8 @@ class Copier {
 public:
     std::unique_ptr<Node> copyTree(const Node& original) {
         auto copy = std::make_unique<Node>(original.name);
-        static_cast<Placement&>(*copy) = original;
+        // Only the placement is taken over whole; the rest of the node is copied piece by piece below.
+        static_cast<Placement&>(*copy) = original;  // NOLINT(cppcoreguidelines-slicing)
         copy->aliases = original.aliases;
         copy->setActive(original.isActive());
         copies_[&original] = copy.get();

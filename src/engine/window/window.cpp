@@ -111,7 +111,7 @@ Window::Window(const WindowOptions& options)
 Window::~Window() = default;
 
 FrameStats Window::paint() {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadClock::now();
     painter_->begin(Camera::main().view(), Screen::viewport());
     for (const auto& [component, state] : collectDrawList()) {
         Graphic* graphic = component->asGraphic();
@@ -119,7 +119,7 @@ FrameStats Window::paint() {
         painter_->setClip(state.clip);
         graphic->draw(*painter_, state);
     }
-    const FrameStats stats{painter_->drawCalls(), std::chrono::steady_clock::now() - start};
+    const FrameStats stats{painter_->drawCalls(), ThreadClock::now() - start};
 
     SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(renderer_.get());

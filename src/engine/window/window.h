@@ -28,7 +28,7 @@ struct WindowOptions {
 
 struct FrameStats {
     int drawCalls = 0;
-    /// Walking the tree and batching, without the renderer's work.
+    /// Walking the tree and batching, without the renderer's work: the thread's processor time.
     std::chrono::duration<double> cpuTime{0};
 };
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "framework/util/amounts.h"
 
 namespace ringlight {
@@ -10,6 +12,12 @@ void QuestF::setData(int questType, int newTargetValue, int newTargetId) {
     questTypeId.setValue(questType);
     targetValue = newTargetValue;
     targetId = newTargetId;
+}
+
+void QuestF::load() {
+    FunData::load();
+    // Progress only ever grows from nothing; below it a quest could never be seen to complete.
+    currentValue.keepWithin(0, std::numeric_limits<int>::max());
 }
 
 bool QuestF::increase(int questType, int amount, int eventTargetId) {

@@ -17,6 +17,7 @@ public:
     /// False when the event is not this quest's, or the quest is already complete.
     bool increase(int questType, int amount, int eventTargetId);
     void clearProgress() { currentValue.setValue(0); }
+    void load() override;
 
     bool isComplete() const { return currentValue.value() >= targetValue; }
     /// "3/10"

@@ -17,6 +17,8 @@ template <class Number>
 bool readNumber(std::string_view text, Number& value) {
     Number parsed{};
     const char* const end = text.data() + text.size();
+    // from_chars stops at `end`: the text needs no terminator.
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
     const auto [stop, error] = std::from_chars(text.data(), end, parsed);
     if (error != std::errc() || stop != end || !std::isfinite(parsed)) return false;
     value = parsed;

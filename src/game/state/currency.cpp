@@ -55,6 +55,7 @@ void Currency::add(Type type, std::int64_t v) {
 
 void Currency::addValue(const Currency& reward, int sign) {
     // A copy, because the reward may be `zero`, which a listener to the change is free to use again.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<std::int64_t> amounts = reward.listValues();
     for (std::size_t position = 0; position < amounts.size(); ++position) {
         const auto type = static_cast<Type>(position);

@@ -27,6 +27,7 @@ namespace ringlight {
 namespace {
 
 using enum Currency::Type;
+using playtest::centerOf;
 
 /// A point of the stream that no control covers.
 constexpr Vec2 kStream{540, 1150};
@@ -421,6 +422,30 @@ TEST_F(LiveStream, AVersusBattleOnAnEvenLevelPaysTenTimesWhatItEarned) {
     EXPECT_EQ(wallet(Money), before.money + reward);
     EXPECT_EQ(wallet(Sub), before.subs + subs);
     EXPECT_EQ(data().tempPkMoneyReward, 0);
+}
+
+TEST_F(LiveStream, GiftBubblesGlideBackUpWhenTheBattleEnds) {
+    startInHub(2);
+    goLive();
+    joinTheFirstBattle();
+    const auto bubbleY = [this] { return centerOf(game().node("poolBubbleGift")).y; };
+    Object listener;
+    std::optional<float> during;
+    listener.subscribe<EventEndPk>([&] {
+        if (game().sees("poolBubbleGift/myButton")) during = bubbleY();
+    });
+    // Taps keep her stamina high, which keeps gifts coming to the battle's end.
+    for (int tap = 0; tap < 400 && data().pkSecondsRemaining > 0; ++tap) {
+        game().tap(kStream);
+        game().wait(0.05f);
+    }
+    ASSERT_TRUE(during) << "a bubble to watch as the battle ends";
+
+    game().wait(0.15f);
+    EXPECT_LT(bubbleY(), *during) << "on its way up";
+    EXPECT_GT(bubbleY(), *during - 270) << "not there at once";
+    game().wait(0.4f);
+    EXPECT_NEAR(bubbleY(), *during - 270, 1);
 }
 
 TEST_F(LiveStream, TheVersusRewardComesBackUntilItIsClaimedAndAnAdDoublesIt) {

@@ -39,6 +39,8 @@ constexpr int kAdBubbleEvery = 3;
 constexpr float kBubbleStackStep = 250;
 /// During a battle she stands to the right, where a bubble would hide her face: it floats by her skirt instead.
 constexpr Vec2 kBattleBubbleDrop{0, -270};
+/// The bubbles glide out of the battle panel's way rather than jump.
+constexpr float kBattleBubbleShiftSeconds = 0.35f;
 
 constexpr float kLiveMinute = 60;
 constexpr int kFirstBoostLevel = 3;
@@ -224,7 +226,10 @@ void UISceneHome::onViewEnable() {
 
 void UISceneHome::moveBubbleGifts(Vec2 offset) {
     for (const auto& bubble : poolBubbleGift) {
-        if (bubble->isActive()) bubble->node().position += offset;
+        if (!bubble->isActive()) continue;
+        Node& node = bubble->node();
+        node.killTweens();
+        node.moveTo(node.position + offset, kBattleBubbleShiftSeconds).ease(Ease::InOutSine);
     }
 }
 
@@ -273,6 +278,8 @@ UISceneHomeBtnBubbleGift& UISceneHome::spawnBubbleGift() {
     bubble.spawn();
     if (++bubleGiftShowCount % kAdBubbleEvery == 0) bubble.setAdItem(data().tutGroup.tutBubbleGift.value());
     const Vec2 start = data().pkSecondsRemaining > 0 ? bubbleGiftStartPos + kBattleBubbleDrop : bubbleGiftStartPos;
+    // A bubble back from the pool may still be gliding from its last stream.
+    bubble.node().killTweens();
     bubble.node().position = start + Vec2{0, kBubbleStackStep * static_cast<float>(below)};
     return bubble;
 }

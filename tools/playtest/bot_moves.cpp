@@ -160,11 +160,6 @@ bool BotMemory::trustsAds() const {
     return !adsLetHerDown && adsAvailable();
 }
 
-Node* reachable(std::string_view path) {
-    const std::vector<Node*> found = findVisible(path);
-    return !found.empty() && isReachable(*found.front()) ? found.front() : nullptr;
-}
-
 bool pressForAd(Driver& game, BotMemory& memory, std::string_view path, std::function<bool()> paid) {
     if (!memory.trustsAds()) return false;
     Node* found = reachable(path);

@@ -39,8 +39,6 @@ void playMode(Driver& game, BotMemory& memory);
 /// Whether a rewarded ad would be shown now.
 bool adsAvailable();
 
-/// The first node on the path, if it can be pressed now.
-Node* reachable(std::string_view path);
 /// Presses a control that costs an ad, if she still trusts ads, and sits through the ad. True if it paid: if `paid`
 /// came true soon after the ad (by default: if the control is no longer offered). Else the caller goes on without,
 /// and she stops trusting ads once one did not pay or a few presses in a row brought up none.

@@ -205,11 +205,15 @@ void Driver::shot(const std::filesystem::path& file) {
     window().saveShot(file);
 }
 
-bool press(Driver& game, std::string_view path) {
+Node* reachable(std::string_view path) {
     const std::vector<Node*> found = findVisible(path);
-    if (found.empty() || !isReachable(*found.front())) return false;
-    game.tap(centerOf(*found.front()));
-    return true;
+    return !found.empty() && isReachable(*found.front()) ? found.front() : nullptr;
+}
+
+bool press(Driver& game, std::string_view path) {
+    Node* found = reachable(path);
+    if (found) game.tap(centerOf(*found));
+    return found != nullptr;
 }
 
 }  // namespace ringlight::playtest

@@ -82,6 +82,8 @@ private:
     Vec2 pointer_{0};
 };
 
+/// The first node on the path, if it can be pressed now.
+Node* reachable(std::string_view path);
 /// Taps the node at once if it can be pressed now; false if it is not there or is covered. Unlike `click`, it waits
 /// for nothing, for a player who looks at the screen and acts on what is there.
 bool press(Driver& game, std::string_view path);

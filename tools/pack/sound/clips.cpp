@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "pack/sound/levelling.h"
 #include "pack/sound/studio.h"
 
 namespace ringlight::pack {
@@ -15,40 +16,56 @@ namespace {
 constexpr int kMono = 1;
 constexpr int kStereo = 2;
 constexpr int kBeatsPerBar = 4;
-constexpr float kTuneDb = -25;
-constexpr float kEffectDb = -17;
-/// About as long as the ear takes to judge how loud a short sound is.
-constexpr double kLoudnessSeconds = 0.1;
+/// Handheld games are played at about this; effects and voices sit above it by as much as they did when the mix
+/// was balanced by ear.
+constexpr double kTuneLufs = -18;
+/// How loud the loudest moment of a voice line is; an effect's `level` is in LU from it.
+constexpr double kVoiceLufs = -16;
 constexpr double kDeclickSeconds = 0.005;
 /// The share of a clip that fades when its `length` cuts it short.
 constexpr double kCutFade = 0.4;
 constexpr int kMelodicChannel = 1;
 constexpr int kDrumChannel = 10;
 
-constexpr float kVoicePitchHz = 235;
-constexpr float kVoiceStretch = 1.1f;
-/// Playing speech faster raises its formants too, which makes the voice younger.
-constexpr float kVoiceSpeed = 1.12f;
-constexpr const char* kVoiceTone = "highpass 160 treble 6 3000";
+/// Her voice: the speech model's speaker, a little higher, quicker and younger, and bright on the word she means.
+constexpr Voice kHerVoice = {.halfTones = 2.5, .speed = 1.08, .tract = 0.47, .liftCents = 350};
+/// Takes away the rumble that a phone's speaker would only buzz on, and lends a little presence.
+constexpr const char* kVoiceTone = "highpass 110 equalizer 3500 1.5q 2";
 
 Arguments words(const std::string& text) {
     std::istringstream stream(text);
     return {std::istream_iterator<std::string>(stream), {}};
 }
 
-double loopSeconds(const std::string& abc) {
+struct TuneShape {
+    double loopSeconds = 0;
+    std::vector<double> sectionSeconds;
+};
+
+/// A tune's sections start where its melody changes instrument.
+TuneShape shapeOf(const std::string& abc) {
     constexpr std::string_view kTempo = "Q:1/4=";
     std::istringstream lines(abc);
     int tempo = 0;
     std::ptrdiff_t bars = 0;
+    std::vector<std::ptrdiff_t> sectionBars;
     bool inMelody = false;
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with(kTempo)) tempo = std::stoi(line.substr(kTempo.size()));
         if (line.starts_with("V:")) inMelody = line == "V:melody";
-        if (inMelody) bars += std::ranges::count(line, '|');
+        if (!inMelody) continue;
+        if (line.starts_with("%%MIDI program") && (sectionBars.empty() || sectionBars.back() != bars)) {
+            sectionBars.push_back(bars);
+        }
+        bars += std::ranges::count(line, '|');
     }
     if (tempo <= 0 || bars == 0) throw std::runtime_error("a tune needs a line Q:1/4=TEMPO and bars under V:melody");
-    return static_cast<double>(bars) * kBeatsPerBar * 60 / tempo;
+    const double barSeconds = kBeatsPerBar * 60.0 / tempo;
+    TuneShape shape{static_cast<double>(bars) * barSeconds, {0}};
+    for (const std::ptrdiff_t bar : sectionBars) {
+        if (bar > 0 && bar < bars) shape.sectionSeconds.push_back(static_cast<double>(bar) * barSeconds);
+    }
+    return shape;
 }
 
 /// A note of unit length lasts a sixteenth of a second.
@@ -60,10 +77,11 @@ Samples playNotes(Studio& studio, pugi::xml_node layer, int channel) {
 }
 
 Samples say(Studio& studio, pugi::xml_node layer) {
-    const Samples speech = studio.speak(layer.child_value(), layer.attribute("pitch").as_float(kVoicePitchHz),
-                                        layer.attribute("stretch").as_float(kVoiceStretch));
-    const float speed = layer.attribute("speed").as_float(kVoiceSpeed);
-    return studio.filter(speech, kMono, words(fmt::format("speed {} {}", speed, kVoiceTone)));
+    const Voice voice = {.halfTones = layer.attribute("pitch").as_double(kHerVoice.halfTones),
+                         .speed = layer.attribute("speed").as_double(kHerVoice.speed),
+                         .tract = layer.attribute("tract").as_double(kHerVoice.tract),
+                         .liftCents = layer.attribute("lift").as_double(kHerVoice.liftCents)};
+    return studio.filter(studio.speak(layer.child_value(), voice), kMono, words(kVoiceTone));
 }
 
 Samples renderLayer(Studio& studio, pugi::xml_node layer) {
@@ -77,11 +95,20 @@ Samples renderLayer(Studio& studio, pugi::xml_node layer) {
 
 }  // namespace
 
+Sections tuneSections(const std::string& abc) {
+    Sections sections;
+    for (const double start : shapeOf(abc).sectionSeconds) sections.push_back(framesIn(start));
+    return sections;
+}
+
 std::string renderTune(const std::string& abc) {
     Studio studio;
     Samples samples = studio.perform(abc);
-    foldIntoLoop(samples, framesIn(loopSeconds(abc)) * kStereo);
-    setLoudness(samples, samples.size(), kTuneDb);
+    foldIntoLoop(samples, framesIn(shapeOf(abc).loopSeconds) * kStereo);
+    // After the sections' gains, which would otherwise scale a constant into a step.
+    levelSections(samples, kStereo, tuneSections(abc));
+    removeDc(samples, kStereo);
+    level(samples, kStereo, Measure::Integrated, kTuneLufs);
     return studio.encode(samples, kStereo);
 }
 
@@ -105,7 +132,8 @@ std::string renderRecipe(const std::string& xml) {
         fadeOut(mix, framesIn(length * kCutFade));
     }
     fadeOut(mix, framesIn(kDeclickSeconds));
-    setLoudness(mix, framesIn(kLoudnessSeconds), kEffectDb + clip.attribute("level").as_float());
+    removeDc(mix, kMono);
+    level(mix, kMono, Measure::Momentary, kVoiceLufs + clip.attribute("level").as_double());
     return studio.encode(mix, kMono);
 }
 

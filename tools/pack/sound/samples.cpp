@@ -7,37 +7,30 @@
 namespace ringlight::pack {
 namespace {
 
-constexpr float kCeilingDb = -6;
 constexpr float kSilenceDb = -80;
 constexpr float kTrimBelowPeakDb = -42;
-
-float amplitudeOf(float db) {
-    return std::pow(10.0f, db / 20);
-}
 
 float audiblePeak(const Samples& samples) {
     float peak = 0;
     for (float sample : samples) peak = std::max(peak, std::abs(sample));
-    if (peak < amplitudeOf(kSilenceDb)) throw std::runtime_error("it is silent");
+    if (peak < static_cast<float>(amplitudeOf(kSilenceDb))) throw std::runtime_error("it is silent");
     return peak;
 }
 
-float loudestRms(const Samples& samples, std::size_t window) {
-    double energy = 0;
-    double most = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        energy += samples[i] * samples[i];
-        if (i >= window) energy -= samples[i - window] * samples[i - window];
-        most = std::max(most, energy);
-    }
-    return static_cast<float>(std::sqrt(most / static_cast<double>(window)));
-}
-
-void amplify(Samples& samples, float gain) {
-    for (float& sample : samples) sample *= gain;
-}
-
 }  // namespace
+
+void amplify(Samples& samples, double gain) {
+    for (float& sample : samples) sample = static_cast<float>(sample * gain);
+}
+
+double decibels(double amplitude) {
+    constexpr double kFloorDb = -120;
+    return amplitude > 0 ? std::max(kFloorDb, 20 * std::log10(amplitude)) : kFloorDb;
+}
+
+double amplitudeOf(double db) {
+    return std::pow(10.0, db / 20);
+}
 
 std::size_t framesIn(double seconds) {
     return static_cast<std::size_t>(std::lround(std::max(seconds, 0.0) * kSampleRate));
@@ -55,7 +48,7 @@ void foldIntoLoop(Samples& samples, std::size_t size) {
 }
 
 void trimSilence(Samples& samples) {
-    const float floor = audiblePeak(samples) * amplitudeOf(kTrimBelowPeakDb);
+    const float floor = audiblePeak(samples) * static_cast<float>(amplitudeOf(kTrimBelowPeakDb));
     const auto audible = [floor](float sample) { return std::abs(sample) > floor; };
     samples.erase(std::find_if(samples.rbegin(), samples.rend(), audible).base(), samples.end());
     samples.erase(samples.begin(), std::ranges::find_if(samples, audible));
@@ -65,11 +58,6 @@ void fadeOut(Samples& samples, std::size_t count) {
     for (std::size_t i = 0; i < std::min(count, samples.size()); ++i) {
         samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(count);
     }
-}
-
-void setLoudness(Samples& samples, std::size_t window, float rmsDb) {
-    const float most = amplitudeOf(kCeilingDb) / audiblePeak(samples);
-    amplify(samples, std::min(most, amplitudeOf(rmsDb) / loudestRms(samples, window)));
 }
 
 }  // namespace ringlight::pack

@@ -1,4 +1,4 @@
-// The little signal processing that the sound step does by itself: mixing, looping and levelling.
+// The little signal processing that the sound step does by itself: mixing and looping.
 #pragma once
 
 #include <cstddef>
@@ -25,8 +25,10 @@ void trimSilence(Samples& samples);
 /// Brings the last `count` samples down to nothing.
 void fadeOut(Samples& samples, std::size_t count);
 
-/// Sets the level of the loudest `window` samples to `rmsDb`, or as near as leaves headroom for mixing.
-/// Throws std::runtime_error on silence.
-void setLoudness(Samples& samples, std::size_t window, float rmsDb);
+void amplify(Samples& samples, double gain);
+
+/// Of an amplitude, at least -120 so that silence still compares; and back.
+double decibels(double amplitude);
+double amplitudeOf(double db);
 
 }  // namespace ringlight::pack

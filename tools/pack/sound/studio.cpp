@@ -6,6 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <sstream>
 #include <system_error>
 
 #include "pack/files.h"
@@ -15,8 +19,10 @@ namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 constexpr const char* kVorbisQuality = "3";
-/// How far the voice strays from its mean pitch, as a share of it: far, since these are exclamations.
-constexpr float kIntonation = 0.28f;
+constexpr const char* kSpeechModel = "cmu_us_slt_arctic_hts";
+/// Of the stressed syllable, the share over which the pitch rises before it falls back.
+constexpr double kRiseShare = 0.4;
+constexpr std::string_view kSyllableMark = "syllable ";
 const Arguments kHeadroom = {"gain", "-12"};
 const std::string kRate = std::to_string(kSampleRate);
 
@@ -34,6 +40,60 @@ Samples readSamples(const std::string& file) {
     Samples samples(bytes.size() / sizeof(float));
     std::copy_n(bytes.data(), samples.size() * sizeof(float), reinterpret_cast<char*>(samples.data()));
     return samples;
+}
+
+struct Script {
+    std::string scheme;
+    std::string stressedWord;
+};
+
+/// Speaks the line into `wav` and prints, for each syllable, its word, stress and time.
+Script scriptFor(const std::string& text, const Voice& voice, const std::string& wav) {
+    Script script;
+    std::string spoken;
+    bool inStress = false;
+    for (const char c : text) {
+        if (c == '*') {
+            inStress = !inStress;
+            continue;
+        }
+        if (inStress) script.stressedWord += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c == '"' || c == '\\') spoken += '\\';
+        spoken += c;
+    }
+    script.scheme = fmt::format(
+        "(voice_{0})\n"
+        "(set! hts_engine_params (append {0}::hts_engine_params"
+        " (list (list \"-fm\" {1}) (list \"-r\" {2}) (list \"-a\" {3}))))\n"
+        "(set! utt (utt.synth (Utterance Text \"{4}\")))\n"
+        "(utt.save.wave utt \"{5}\" 'riff)\n"
+        "(mapcar (lambda (s) (format t \"{6}%s %s %f %f\\n\" (item.feat s \"R:SylStructure.parent.name\")"
+        " (item.feat s \"stress\") (item.feat s \"syllable_start\") (item.feat s \"syllable_end\")))"
+        " (utt.relation.items utt 'Syllable))\n",
+        kSpeechModel, voice.halfTones, voice.speed, voice.tract, spoken, wav, kSyllableMark);
+    return script;
+}
+
+struct Stress {
+    double start;
+    double seconds;
+};
+
+/// The first stressed syllable of `word` in what the speech script printed.
+std::optional<Stress> stressIn(const std::string& report, const std::string& word) {
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with(kSyllableMark)) continue;
+        std::istringstream fields(line.substr(kSyllableMark.size()));
+        std::string name;
+        int stress = 0;
+        double start = 0;
+        double end = 0;
+        fields >> name >> stress >> start >> end;
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name == word && stress > 0) return Stress{start, end - start};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -54,8 +114,11 @@ Samples Studio::perform(const std::string& abc) {
     // abc2midi plays on through a wrong bar or an unknown note, and only says so.
     const std::string report = run({"abc2midi", path("score.abc"), "-o", path("score.mid")});
     if (report.find(" in line") != std::string::npos) throw std::runtime_error(report);
-    run({"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-r", kRate, "-T", "raw", "-O", "float", "-F",
-         path("out"), kSoundFont, path("score.mid")});
+    // One chorus line, and a light one: the synthesiser's usual three lines come out of the two channels in
+    // opposite phase, and a phone's one speaker would cancel them.
+    run({"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.chorus.nr=1", "-o",
+         "synth.chorus.level=0.5", "-r", kRate, "-T", "raw", "-O", "float", "-F", path("out"), kSoundFont,
+         path("score.mid")});
     return readSamples(path("out"));
 }
 
@@ -63,11 +126,18 @@ Samples Studio::synthesize(const Arguments& arguments) {
     return sox({"-r", kRate, "-n"}, Arguments{"synth"} + arguments);
 }
 
-Samples Studio::speak(const std::string& text, float pitchHz, float stretch) {
-    run({"flite", "-voice", "slt", "--setf", fmt::format("int_f0_target_mean={}", pitchHz), "--setf",
-         fmt::format("int_f0_target_stddev={}", pitchHz * kIntonation), "--setf",
-         fmt::format("duration_stretch={}", stretch), "-t", text, "-o", path("speech.wav")});
-    return sox({path("speech.wav")}, kHeadroom);
+Samples Studio::speak(const std::string& text, const Voice& voice) {
+    const Script script = scriptFor(text, voice, path("speech.wav"));
+    writeFile(path("speech.scm"), script.scheme);
+    const std::string report = run({"festival", "-b", path("speech.scm")});
+    Arguments effects = kHeadroom;
+    if (const auto stress = stressIn(report, script.stressedWord)) {
+        const double rise = stress->seconds * kRiseShare;
+        // The bend is heard up to its end, so the fall starts where the rise stops.
+        effects = effects + Arguments{"bend", fmt::format("{},{},{}", stress->start, voice.liftCents, rise),
+                                      fmt::format("0,{},{}", -voice.liftCents, stress->seconds - rise)};
+    }
+    return sox({path("speech.wav")}, effects);
 }
 
 Samples Studio::filter(const Samples& samples, int channels, const Arguments& effects) {
@@ -79,6 +149,12 @@ std::string Studio::encode(const Samples& samples, int channels) {
     // A fixed serial number makes the same source give the same bytes.
     run({"oggenc", "--quiet", "--serial", "1", "-q", kVorbisQuality, "-o", path("clip.ogg"), path("clip.wav")});
     return readFile(path("clip.ogg"));
+}
+
+Samples Studio::decode(const std::string& ogg, int channels) {
+    writeFile(path("clip.ogg"), ogg);
+    run(Arguments{"sox", path("clip.ogg")} + rawFile(path("out"), channels));
+    return readSamples(path("out"));
 }
 
 std::string Studio::store(const Samples& samples) {

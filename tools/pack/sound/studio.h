@@ -11,6 +11,19 @@ namespace ringlight::pack {
 
 using Arguments = std::vector<std::string>;
 
+/// How a speaker sounds, as the speech model shapes it, so that her pitch moves apart from her formants.
+struct Voice {
+    /// Above the model's own pitch.
+    double halfTones = 0;
+    /// Above 1 she speaks faster.
+    double speed = 1;
+    /// The warp of the spectrum that stands for the length of the vocal tract: higher is a smaller, younger
+    /// speaker, lower a larger one.
+    double tract = 0;
+    /// How far the pitch rises on the stressed syllable of the stressed word, in cents.
+    double liftCents = 0;
+};
+
 /// One to a clip, so that clips can be made side by side. A program that fails throws std::runtime_error with what
 /// it printed. Results are mono unless said otherwise.
 class Studio {
@@ -24,12 +37,14 @@ public:
     Samples perform(const std::string& abc);
     /// `arguments` are those of SoX's `synth`, and any effects after it.
     Samples synthesize(const Arguments& arguments);
-    /// A woman's voice around `pitchHz`, with every sound `stretch` times as long as usual.
-    Samples speak(const std::string& text, float pitchHz, float stretch);
+    /// A young woman speaking `text`, in which one word may be stressed by stars: "so *pretty*".
+    Samples speak(const std::string& text, const Voice& voice);
     /// Applies SoX effects.
     Samples filter(const Samples& samples, int channels, const Arguments& effects);
     /// The bytes of an Ogg Vorbis file.
     std::string encode(const Samples& samples, int channels);
+    /// What an Ogg Vorbis file holds, at the packer's rate.
+    Samples decode(const std::string& ogg, int channels);
 
 private:
     std::string path(const char* file) const { return folder_ / file; }

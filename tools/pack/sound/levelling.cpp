@@ -33,13 +33,8 @@ std::vector<double> windowMinimum(const std::vector<double>& values, std::size_t
 }  // namespace
 
 void removeDc(Samples& samples, int channels) {
-    const double frames = static_cast<double>(samples.size() / channels);
-    for (int channel = 0; channel < channels; ++channel) {
-        double sum = 0;
-        for (std::size_t i = channel; i < samples.size(); i += channels) sum += samples[i];
-        const auto mean = static_cast<float>(sum / frames);
-        for (std::size_t i = channel; i < samples.size(); i += channels) samples[i] -= mean;
-    }
+    const std::vector<double> means = channelMeans(samples, channels);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] -= static_cast<float>(means[i % channels]);
 }
 
 void levelSections(Samples& samples, int channels, const Sections& sections) {

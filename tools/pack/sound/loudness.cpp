@@ -150,12 +150,7 @@ double correlation(const Samples& samples) {
 
 double dcOffset(const Samples& samples, int channels) {
     double most = 0;
-    const double frames = static_cast<double>(samples.size() / channels);
-    for (int channel = 0; channel < channels; ++channel) {
-        double sum = 0;
-        for (std::size_t i = channel; i < samples.size(); i += channels) sum += samples[i];
-        most = std::max(most, std::abs(sum) / frames);
-    }
+    for (const double mean : channelMeans(samples, channels)) most = std::max(most, std::abs(mean));
     return decibels(most);
 }
 
@@ -190,6 +185,14 @@ std::array<double, 2 * kInterpolationTaps> interpolationTaps(int phase) {
 }
 
 }  // namespace
+
+std::vector<double> channelMeans(const Samples& samples, int channels) {
+    const std::size_t frames = samples.size() / channels;
+    std::vector<double> means(channels, 0);
+    for (std::size_t i = 0; i < frames * channels; ++i) means[i % channels] += samples[i];
+    for (double& mean : means) mean /= static_cast<double>(std::max<std::size_t>(frames, 1));
+    return means;
+}
 
 std::vector<float> peakEnvelope(const Samples& samples, int channels) {
     const std::ptrdiff_t frames = static_cast<std::ptrdiff_t>(samples.size()) / channels;

@@ -44,6 +44,9 @@ double momentaryGain(const Samples& samples, int channels, double lufs);
 /// The gain that brings the clip's gated loudness to `lufs`.
 double integratedGain(const Samples& samples, int channels, double lufs);
 
+/// The mean of each channel: its DC offset.
+std::vector<double> channelMeans(const Samples& samples, int channels);
+
 /// For each frame, the highest magnitude of any channel on it or between it and the next, four times oversampled.
 std::vector<float> peakEnvelope(const Samples& samples, int channels);
 

@@ -39,6 +39,33 @@ TEST_F(DailyTest, TheDayChangesOnceAcrossARestartHoweverLongTheAbsence) {
     EXPECT_EQ(data().newDayCD.secondsRemaining(), 24 * kHour);
 }
 
+TEST_F(DailyTest, OneLaunchWithTheClockFarAheadHoldsTheNextDayBackByOneDayAtMost) {
+    using namespace std::chrono_literals;
+    const WallClock::TimePoint today = WallClock::now();
+    WallClock::set(std::chrono::local_days(2099y / 1 / 5) + 10h);
+    restart();
+    EXPECT_TRUE(calendar().claim());
+    data().save();
+
+    WallClock::set(today + 1h);
+    restart();
+    EXPECT_FALSE(calendar().hasClaimableReward()) << "a clock set back still makes her wait";
+    EXPECT_EQ(data().newDayCD.secondsRemaining(), 24 * kHour);
+    // As the first change of a stream or a trip to the background would.
+    data().save();
+    WallClock::advance(24 * kHour);
+    restart();
+    EXPECT_TRUE(calendar().hasClaimableReward());
+}
+
+TEST_F(DailyTest, AQuestStoredInTwoSlotsStaysInTheFirstAndTheLaterTakesTheNearestFreeOne) {
+    data().save();
+    startFrom(Preferences::instance().getString("g") + "k.0.10.1;1,3,3,4,5,1;");
+    data().save();
+    EXPECT_EQ(saved("k.0.10.1"), "1,3,2,4,5,6");
+    EXPECT_EQ(quests().getQuestByIndex(2).data->Id, 2);
+}
+
 TEST_F(DailyTest, ProgressBelowNothingIsDamageAndStartsFromNothing) {
     data().save();
     startFrom(Preferences::instance().getString("g") + "k.0.10.0.0.0.1;-50;");

@@ -108,6 +108,10 @@ TEST_F(EconomyTest, AStreamPaysOnPastTheEndOfItsDayAndABattleEndsOnce) {
     EXPECT_EQ(battlesEnded, 1);
     EXPECT_EQ(data().tempPkMoneyReward, 19 * 5);
 
+    // A full day waits for its level-up; a day left before its end starts again from nothing.
+    data().startLiveStream();
+    EXPECT_EQ(saved("k.1"), "48,150,0,25");
+    wallet().set(Exp, 24);
     data().startLiveStream();
     EXPECT_EQ(saved("k.1"), "48,150,0,0");
 }

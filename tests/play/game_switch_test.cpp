@@ -1,9 +1,6 @@
 // Changing modes behind a transition: what each mode brings, what the switch puts back at the midpoint, and what the
 // back key cannot stop.
-#include <unistd.h>
-
 #include "engine/scene/camera.h"
-#include "engine/storage/preferences.h"
 #include "framework/views/ui_manager.h"
 #include "game/state/game_data.h"
 #include "screens/transitions/curtain.h"
@@ -161,12 +158,10 @@ TEST_F(GameSwitch, TheWipeWhooshesByAndTheCurtainRustlesWhenItMovesButNotWhileIt
 }
 
 TEST_F(GameSwitch, LosingAndRegainingFocusEachCommitTheSave) {
-    // Each run ends as a killed game does once the disk has had its second: what was not committed is lost.
+    // Each run ends as a killed game does: what was not committed is lost.
     const auto thenKilled = [this] {
         game().frame();
-        Preferences::instance().flush();
-        std::fflush(nullptr);
-        _exit(EXIT_SUCCESS);
+        killedHere();
     };
     // Flags that no commit of their own stores.
     inEarlierRun([&] {

@@ -133,12 +133,59 @@ protected:
             EXPECT_EQ(after, (Wallet{before.money + factor * kFirstDayMoney, before.subs + factor * kFirstDaySubs,
                                      before.diamonds, 2}));
             EXPECT_EQ(wallet(Exp), 0);
-            std::ofstream(record) << after.money << ' ' << after.subs << ' ' << after.diamonds << ' ' << after.level;
+            keep(after, record);
         });
-        Wallet earlier;
-        std::ifstream(record) >> earlier.money >> earlier.subs >> earlier.diamonds >> earlier.level;
+        const Wallet earlier = kept(record);
         launch();
         return {earlier, purse()};
+    }
+
+    /// For the next run to compare with.
+    static void keep(const Wallet& purse, const std::filesystem::path& record) {
+        std::ofstream(record) << purse.money << ' ' << purse.subs << ' ' << purse.diamonds << ' ' << purse.level;
+    }
+    static Wallet kept(const std::filesystem::path& record) {
+        Wallet purse;
+        std::ifstream(record) >> purse.money >> purse.subs >> purse.diamonds >> purse.level;
+        return purse;
+    }
+
+    /// A first day streamed to its full bar in an earlier run, which `stop` ends before the claim. The next launch
+    /// must bring that level-up and pay it once; the launch after its claim, nothing.
+    void cutTheFirstDayShortThenRestartTwice(const Action& stop) {
+        inEarlierRun([&] {
+            startInHub();
+            goLive();
+            game().tap(kStream);
+            ASSERT_TRUE(game().waitFor([] { return data().userGroup.isReachedMaxExp(); }, 60));
+            stop();
+        });
+        const auto record = options.app.dataFolder / "purse-after-claim";
+        inEarlierRun([&] {
+            startInHub();
+            closeHubPopups();
+            EXPECT_EQ(data().userGroup.level(), 1);
+            EXPECT_TRUE(data().userGroup.isReachedMaxExp()) << "the day's experience is still there";
+            goLive();
+            game().until("UIPopupLevelUp/btnClaim");
+            EXPECT_EQ(game().text("UIPopupLevelUp/textRewardMoney"), "7,500");
+            const Wallet before = purse();
+            game().click("UIPopupLevelUp/btnClaim");
+            game().untilMode(Game::Main);
+            EXPECT_EQ(purse(),
+                      (Wallet{before.money + kFirstDayMoney, before.subs + kFirstDaySubs, before.diamonds, 2}));
+            keep(purse(), record);
+        });
+        launch();
+        EXPECT_EQ(purse(), kept(record));
+        EXPECT_EQ(wallet(Exp), 0);
+        finishSplash();
+        game().play(Game::Main);
+        game().untilMode(Game::Main);
+        closeHubPopups();
+        goLive();
+        game().wait(10);
+        EXPECT_FALSE(game().sees("UIPopupLevelUp")) << "the day was claimed once";
     }
 };
 
@@ -152,6 +199,18 @@ TEST_F(LiveStream, AFirstDayWithTheAdDoubledClaimPaysTwiceAndIsThereAfterARestar
     const auto [earlier, restarted] = firstDayThenRestart("btnClaimX2", 2);
     EXPECT_EQ(restarted, earlier);
     EXPECT_EQ(restarted.level, 2);
+}
+
+TEST_F(LiveStream, ADayKilledAtItsFullBarGetsItsLevelUpOnceAfterARestart) {
+    cutTheFirstDayShortThenRestartTwice([this] {
+        // She has begun her goodbye.
+        game().wait(1);
+        killedHere();
+    });
+}
+
+TEST_F(LiveStream, ADayQuitWithItsLevelUpOpenGetsItOnceAfterARestart) {
+    cutTheFirstDayShortThenRestartTwice([this] { game().until("UIPopupLevelUp/btnClaim", 20); });
 }
 
 TEST_F(LiveStream, TheFirstTapOnTheStreamStartsItsIncomeButAPressOnAButtonDoesNot) {

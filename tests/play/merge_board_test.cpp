@@ -2,6 +2,8 @@
 // popups that a new best level opens, and what the board keeps across a restart.
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/ui/group.h"
 #include "game/state/game_data.h"
 #include "game/tables/json_data.h"
@@ -224,6 +226,23 @@ TEST_F(MergeBoard, TheStoreSellsForMoneyOrTwoForAnAdAndFollowsTheWalletAfterASal
     game().wait(kAdSeconds);
     EXPECT_EQ(std::ranges::count_if(cells(), &MergeMakeupCell::hasItem), 4) << "two for an ad";
     EXPECT_EQ(boards().purchaseCount(Top).value(), 4);
+}
+
+TEST_F(MergeBoard, TheStoreAtTheTopOfItsPurchaseCountKeepsChargingItsPrice) {
+    launch();
+    constexpr int kMostPurchases = std::numeric_limits<int>::max();
+    constexpr std::int64_t kRich = 5'000'000'000;
+    boards().purchaseCount(Top).setValue(kMostPurchases);
+    Currency& wallet = GameData::instance->currency;
+    wallet.set(Currency::Type::Money, kRich);
+    openBoard();
+    const int price = std::stoi(game().text("poolStore/textPrice"));
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        game().click("poolStore");
+        game().wait(kSettle);
+    }
+    EXPECT_EQ(wallet.get(Currency::Type::Money), kRich - 2 * std::int64_t{price}) << "the second was not free";
+    EXPECT_EQ(boards().purchaseCount(Top).value(), kMostPurchases);
 }
 
 TEST_F(MergeBoard, ABoughtItemInFlightLandsBeforeTheTabChangesOrTheBoardIsLeft) {
@@ -461,7 +480,9 @@ TEST_F(MergeBoard, ASavedBoardWithDamagedEntriesLoadsTheRestAndIsStoredClean) {
     for (const int value : {0, top, 1, 1, static_cast<int>(Bot), 1, 2, top, 999, 3, top, 2, 4, top}) {
         saved.addValue(value);
     }
+    testing::internal::CaptureStderr();
     openBoard();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("\"g/k.0.2.0.2.1\" is damaged"));
     EXPECT_EQ(items(), "0:1 3:2");
     EXPECT_EQ(boards().gameBoard(Top).valueCount(), 14 * 3);
     EXPECT_EQ(savedItems(Top), "0:1 3:2");

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/scene/stage.h"
+#include "engine/storage/preferences.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/boot/base_game_loader.h"
 
@@ -63,6 +64,12 @@ void PlayTest::inEarlierRun(const Action& run) {
     int status = 0;
     waitpid(child, &status, 0);
     if (status != 0) throw std::runtime_error("the earlier run failed");
+}
+
+void PlayTest::killedHere() {
+    Preferences::instance().flush();
+    std::fflush(nullptr);
+    _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 }  // namespace ringlight

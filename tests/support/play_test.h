@@ -28,6 +28,8 @@ protected:
     /// Plays a whole run in a process of its own and quits it, so that the next `launch` is a restart.
     /// It must come before this process's own `launch`.
     void inEarlierRun(const Action& run);
+    /// Ends an earlier run as a killed game does once the disk has had its second: nothing more is committed.
+    [[noreturn]] void killedHere();
 
     /// Change them before `launch`.
     playtest::Options options;

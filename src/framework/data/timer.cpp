@@ -28,9 +28,14 @@ void TimerF::onUpdate(float dt) {
 
 void TimerF::load() {
     FunData::load();
+    const double interval = intervalData.value();
+    if (interval <= 0) return setRemaining(secondsRemainingData.value());
+    // A start still to come means that the clock has been set back since. The wait starts again from now, which makes
+    // it longer, but by no more than one interval: one launch with the clock years ahead would otherwise hold the
+    // countdown for those years.
+    if (startDate.value() > WallClock::now()) startDate.setValue(WallClock::now());
     const std::chrono::duration<double> elapsed = WallClock::now() - startDate.value();
-    const bool started = intervalData.value() > 0;
-    setRemaining(started ? intervalData.value() - elapsed.count() : secondsRemainingData.value());
+    setRemaining(interval - elapsed.count());
 }
 
 void TimerF::setRemaining(double seconds) {

@@ -34,7 +34,7 @@ void DailyQuestGroup::load() {
 void DailyQuestGroup::mendQuestIds() {
     for (int i = 0; i < usingQuestIds.valueCount(); ++i) {
         const int stored = usingQuestIds.getValueAt(i);
-        if (findById(dataList, stored)) continue;
+        if (findById(dataList, stored) && !isInSlotBefore(stored, i)) continue;
         // Two slots on one quest would share its tiers, so any quest that is free counts as nearer than one in use.
         const auto distance = [&](const QuestData& quest) {
             return std::pair(usingQuestIds.containValue(quest.Id), std::abs(std::int64_t{quest.Id} - stored));
@@ -42,6 +42,11 @@ void DailyQuestGroup::mendQuestIds() {
         usingQuestIds.reportDamage();
         usingQuestIds.setValueAt(i, std::ranges::min_element(dataList, {}, distance)->Id);
     }
+}
+
+bool DailyQuestGroup::isInSlotBefore(int questId, int slot) const {
+    const auto& ids = usingQuestIds.listValues();
+    return std::find(ids.begin(), ids.begin() + slot, questId) != ids.begin() + slot;
 }
 
 void DailyQuestGroup::resetQuest() {

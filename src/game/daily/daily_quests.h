@@ -59,7 +59,9 @@ public:
 private:
     void fillQuestData(MyQuest& slot);
     int tierOf(const QuestData& quest) const;
+    /// Gives each slot whose id names no quest, or the quest of an earlier slot, the nearest quest that is free.
     void mendQuestIds();
+    bool isInSlotBefore(int questId, int slot) const;
 
     const std::vector<QuestData>& dataList;
     const int firstQuestId;

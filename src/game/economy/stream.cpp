@@ -30,7 +30,9 @@ void GameData::listenForBoosts() {
 }
 
 void GameData::startLiveStream() {
-    currency.set(Currency::Type::Exp, 0);
+    // A full day that was never claimed (the game ended on the way to its level-up) is not thrown away: the stream
+    // opens on its end and brings that level-up, whose claim is what empties the experience.
+    if (!userGroup.isReachedMaxExp()) currency.set(Currency::Type::Exp, 0);
     pkSecondsRemaining = 0;
     staminaGroup.reset();
     liveStreamStarted = false;

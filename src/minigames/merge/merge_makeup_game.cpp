@@ -2,6 +2,7 @@
 
 #include "framework/ads/ad_func.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/util/amounts.h"
 #include "framework/util/extends.h"
 #include "game/economy/formulas.h"
 #include "game/state/game_data.h"
@@ -166,8 +167,11 @@ void MergeMakeupGame::loadCategory(EquipItemType cat) {
         if (saved.level > 0) ++loaded;
         if (saved.level >= 2) GameData::instance->tutGroup.tutMerge.setValue(true);
     }
-    // Whatever could not be read is written out of the save at once.
-    if (cells.size() * 3 != static_cast<std::size_t>(saved.valueCount())) pendingSave = true;
+    // Whatever could not be read is reported as any damaged value is, and written out of the save at once.
+    if (cells.size() * 3 != static_cast<std::size_t>(saved.valueCount())) {
+        saved.reportDamage();
+        pendingSave = true;
+    }
 
     placeRewardItems(cat);
     if (loaded == 0) {
@@ -236,7 +240,7 @@ MergeMakeupCell* MergeMakeupGame::spawnNewItem(bool spawnOnBoard, int level) {
     const EquipItemType cat = currentSelectCategoryType;
     if (!spawnOnBoard) {
         intF& purchases = boards().purchaseCount(cat);
-        purchases.setValue(purchases.value() + 1);
+        purchases.setValue(Amount::sum(purchases.value(), 1));
         spawnItem(*cell, btnSpawn().node().worldPosition(), cat, level, false, false);
     } else {
         if (cat == EquipItemType::Top) {

@@ -97,6 +97,21 @@ TEST_F(Minigames, TheAimDecidesThePinsTheGuttersTakeAWideRollAndTheHoleEndsTheWa
     }
 }
 
+TEST_F(Minigames, TheLaneNarrowsTowardsThePinsAsItsBallRollsAway) {
+    enter(Game::Bowling);
+    const BowlingGame& lane = *BowlingGame::instance;
+    ASSERT_TRUE(game().waitFor([&] { return lane.isAiming() && lane.aim() > 10; }));
+    game().tap({540, 900});
+    const BowlingBall& ball = *game().node("lane/poolBall").get<BowlingBall>();
+    // How far across the screen the ball's view lies for each unit that the ball lies across the lane.
+    const auto spread = [&] { return ball.view->position.x / ball.rb->drawnPose().position.x; };
+    game().wait(0.2f);
+    const float near = spread();
+    const float nearDepth = ball.rb->drawnPose().position.z;
+    ASSERT_TRUE(game().waitFor([&] { return ball.rb->drawnPose().position.z > nearDepth + 10; }, 3));
+    EXPECT_LT(std::abs(spread()), std::abs(near) * 0.85f) << "the far end of the lane is drawn narrower";
+}
+
 TEST_F(Minigames, TheFreakShowEndsOnlyWhenTheTableIsBare) {
     enter(Game::MukbangFreak);
     playtest::playMukbang(game());
@@ -158,6 +173,23 @@ TEST_F(Minigames, TheScoopThatMissesTheTowerIsHeardFalling) {
     EXPECT_FALSE(hears("Wrong_item"));
     game().tap({540, 900});
     EXPECT_TRUE(game().waitFor([] { return hears("Wrong_item"); }, 5));
+}
+
+TEST_F(Minigames, TheSlidingScoopPassesUnderTheButtonsAndTheScoreAtBothEnds) {
+    enter(Game::IceCream);
+    const IceCreamGame& tower = *game().node("IceCreamGame").get<IceCreamGame>();
+    const auto onScreen = [](const Node& node) { return node.toWorld().bounds(node.rect()); };
+    for (const float end : {IceCreamGame::kSlideLimit, -IceCreamGame::kSlideLimit}) {
+        SCOPED_TRACE(end);
+        ASSERT_TRUE(game().waitFor([&] {
+            const IceCreamGamePiece* piece = tower.inPlay();
+            return piece && std::abs(piece->node().position.x - end) < 0.2f;
+        }));
+        const Rect scoop = onScreen(tower.inPlay()->view->node());
+        for (const std::string_view clear : {"btnBack", "textScore"}) {
+            EXPECT_TRUE(scoop.intersection(onScreen(game().node(clear))).empty()) << clear;
+        }
+    }
 }
 
 TEST_F(Minigames, OnlyTheToolOfTheStepWorksAndAHalfPulledHairKeepsItsPull) {

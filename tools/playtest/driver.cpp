@@ -47,6 +47,8 @@ Driver::Driver(const Options& options) {
     Random::seed(options.seed);
     WallClock::set(options.now.value_or(WallClock::now()));
     if (options.app.windowSize) Screen::setWindowSize(*options.app.windowSize);
+    // A run before this one in the same process may have ended with the pointer still down.
+    Input::dropEvents();
     app_.emplace(options.app);
 }
 

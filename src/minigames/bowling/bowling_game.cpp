@@ -23,8 +23,13 @@ constexpr float kRollWait = 5;
 constexpr float kHoledWait = 1.5f;
 /// A pin leaning this far, any way, is down.
 constexpr float kFallenDegrees = 35;
-constexpr Color kLampLeft{0, 1, 0, 1};
-constexpr Color kLampUsed{1, 0, 0, 1};
+/// Across the lane, the projection spreads x this much at z 0, and a little less the farther down the lane, so that
+/// the lane narrows towards the pins as its drawing does: about 2.5 at the ball and 1.7 at the pins.
+constexpr float kSpreadAtOrigin = -1.626f;
+constexpr float kNarrowingWithDepth = 0.037f;
+/// The lamp of a ball still to play glows green; a used one turns the red of the pins' stripes.
+constexpr Color kLampLeft = colors::kGreen;
+constexpr Color kLampUsed = Color::hex(0xF5506B);
 
 }  // namespace
 
@@ -97,11 +102,11 @@ void BowlingGame::loadGame() {
     Extends::freeAll(poolPinView);
     Extends::freeAll(poolBall);
     Extends::freeAll(poolPin);
-    pinX2 = 0;
+    pinX2 = kNarrowingWithDepth;
     fZ = 0.45f;
     pZ = 2.8f;
     sZ = -5;
-    pinX1 = -3;
+    pinX1 = kSpreadAtOrigin - 1;
     for (int row = 0; row < 4; ++row) {
         for (int i = 0; i < 4 - row; ++i) {
             BowlingPin& pin = Extends::obtain(poolPin);

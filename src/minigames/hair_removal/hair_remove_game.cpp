@@ -23,7 +23,6 @@ constexpr float kPullMax = 2;
 /// The share of its start length at which a hair is held taut; from there on a pull counts.
 constexpr float kStretchFactor = 1.49f;
 constexpr float kTautFactor = 1.5f;
-constexpr float kBarWidth = 3.3f;
 constexpr Vec2 kHubAboveTool{0, 1.5f};
 constexpr float kHomeSeconds = 0.5f;
 constexpr float kSnapSeconds = 0.35f;
@@ -151,10 +150,9 @@ void HairRemoveGame::pull(float dt) {
 
     progressHub->setActive(true);
     progressHub->setWorldPosition(p + kHubAboveTool);
-    const float width = hair.progress * 0.5f * kBarWidth;
-    progressBar->node().setSize({std::min(width, kBarWidth), progressBar->node().size().y});
-    progressBar->node().setLocalPosition({std::min(width, kBarWidth) * 0.5f - kBarWidth / 2, 0});
-    if (hair.progress * 0.5f < 1) return;
+    const float pulledShare = hair.progress / kPullMax;
+    progressBar->setFill(pulledShare);
+    if (pulledShare < 1) return;
 
     node.scaleTo(hair.startScale, kSnapSeconds).ease(Ease::OutQuart);
     node.setWorldPosition(h + (p - grabPos));

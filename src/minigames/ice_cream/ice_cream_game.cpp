@@ -14,7 +14,8 @@ namespace {
 const ComponentType<IceCreamGame, IceCreamGamePiece> types;
 
 constexpr float kSlideSpeed = 7.5f;
-constexpr float kSpawnBelowTop = 1.5f;
+/// Low enough that a scoop at either end of its slide passes under the back button, not over it.
+constexpr float kSpawnBelowTop = 2.9f;
 /// The camera follows once the tower's top comes this near the top of the view.
 constexpr float kRiseWithin = 8;
 constexpr float kRiseSeconds = 0.75f;

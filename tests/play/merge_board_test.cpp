@@ -484,6 +484,17 @@ TEST_F(MergeBoard, TheGuideOpensForASelectedItemAndLocksEveryLevelNotYetMerged) 
     game().click("btnInfo");
     game().until("UIPopupMergeGuide/poolItem");
     EXPECT_EQ(lockedLevels(), static_cast<std::size_t>(MAX_ITEM_LEVEL - 3));
+
+    // Every level bears its number, and the one to merge next is marked.
+    std::vector<std::string> numbers, expected;
+    for (const Node* entry : playtest::findVisible("UIPopupMergeGuide/poolItem")) {
+        numbers.push_back(playtest::textOf(*entry).value_or(""));
+        expected.push_back(std::to_string(expected.size() + 1));
+    }
+    EXPECT_EQ(numbers, expected);
+    const std::vector<Node*> next = playtest::findVisible("UIPopupMergeGuide/viewNext");
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(playtest::textOf(*next.front()->parent()), "4");
 }
 
 TEST_F(MergeBoard, ASavedBoardWithDamagedEntriesLoadsTheRestAndIsStoredClean) {

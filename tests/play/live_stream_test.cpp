@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "engine/effects/particles.h"
+#include "engine/figure/figure.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/input/pointer_router.h"
@@ -21,6 +22,8 @@
 #include "screens/live/gifts/bubble_gift.h"
 #include "screens/live/invitation/invitation.h"
 #include "screens/live/story/story_quest_card.h"
+#include "screens/live/versus/battle_layout.h"
+#include "screens/live/versus/guests.h"
 #include "support/play_test.h"
 
 namespace ringlight {
@@ -29,6 +32,8 @@ namespace {
 using enum Currency::Type;
 using playtest::centerOf;
 
+/// Her face at the stream's scale, from brow to chin and cheek to cheek.
+constexpr Vec2 kFaceSize{240, 240};
 /// A point of the stream that no control covers.
 constexpr Vec2 kStream{540, 1150};
 /// What the first level-up pays a new player, once.
@@ -502,9 +507,56 @@ TEST_F(LiveStream, GiftBubblesGlideBackUpWhenTheBattleEnds) {
 
     game().wait(0.15f);
     EXPECT_LT(bubbleY(), *during) << "on its way up";
-    EXPECT_GT(bubbleY(), *during - 270) << "not there at once";
+    EXPECT_GT(bubbleY(), *during + kBattleBubbleShift.y) << "not there at once";
     game().wait(0.4f);
-    EXPECT_NEAR(bubbleY(), *during - 270, 1);
+    EXPECT_NEAR(bubbleY(), *during + kBattleBubbleShift.y, 1);
+}
+
+TEST_F(LiveStream, ABattleShowsBothStreamersWholeWithNothingOverHerFaceOrLegs) {
+    startInHub(4);
+    goLive();
+    Figure& her = *game().node("playerAnimation").get<Figure>();
+    const auto point = [&](const char* bone) { return playtest::pointOfWorld(her.boneWorldPosition(bone)); };
+    const auto incomeBesideHer = [&] { return centerOf(game().node("poolMoney")).x - point("face").x; };
+    game().tap(kStream);
+    game().wait(1.5f);
+    const float aloneBesideHer = incomeBesideHer();
+
+    joinTheFirstBattle();
+    // Long enough for the numbers that rose before she stepped aside to be gone, and for a gift to come.
+    for (int tap = 0; tap < 60; ++tap) {
+        game().tap(kStream);
+        game().wait(0.05f);
+    }
+    ASSERT_TRUE(game().sees("poolBubbleGift/myButton"));
+    EXPECT_NEAR(incomeBesideHer(), aloneBesideHer, 1) << "the income number goes with her";
+
+    const Rect screen{{0, 0}, kDesignSize};
+    const Rect face = Rect::around(point("face"), kFaceSize);
+    EXPECT_EQ(face.intersection(screen), face);
+    const auto controls = {"hubCooldown/versusBar", "viewChar", "poolMoney",   "poolBubbleGift", "btnAutoTap",
+                           "btnX2Income",           "btnHome",  "poolComments"};
+    for (const std::string control : controls) {
+        for (const Node* node : playtest::findVisible(control)) {
+            const Rect box = playtest::rectOf(*node);
+            EXPECT_EQ(box.intersection(screen), box) << control << " is cut";
+            EXPECT_TRUE(box.intersection(face).empty()) << control << " covers her face";
+            for (const char* limb : {"handL", "handR", "shinL", "shinR", "footL", "footR"}) {
+                EXPECT_TRUE(screen.contains(point(limb))) << limb;
+                EXPECT_FALSE(box.contains(point(limb))) << control << " covers her " << limb;
+            }
+        }
+    }
+
+    const Skin guest = her.data().composeSkin({versusGuest(data().colabChar).skin});
+    int guestsShown = 0;
+    const std::function<void(const Node&)> count = [&](const Node& node) {
+        if (!node.isActiveInTree()) return;
+        if (const Figure* figure = node.get<Figure>(); figure && figure->skin() == guest) ++guestsShown;
+        for (const auto& child : node.children()) count(*child);
+    };
+    count(Stage::root());
+    EXPECT_EQ(guestsShown, 1) << "the guest, once";
 }
 
 TEST_F(LiveStream, TheVersusRewardComesBackUntilItIsClaimedAndAnAdDoublesIt) {

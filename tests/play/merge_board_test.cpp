@@ -4,10 +4,12 @@
 
 #include <limits>
 
+#include "engine/figure/figure.h"
 #include "engine/ui/group.h"
 #include "game/state/game_data.h"
 #include "game/tables/json_data.h"
 #include "minigames/merge/merge_makeup_game.h"
+#include "playtest/node_query.h"
 #include "services/ads/ads_controller.h"
 #include "support/play_test.h"
 
@@ -21,6 +23,9 @@ using playtest::centerOf;
 constexpr float kHeldAbove = 70;
 /// Long enough for any flight, merge pause or popup entrance.
 constexpr float kSettle = 0.6f;
+/// Her face about her eyes, and the mark of a mood beside her head, for each unit of her scale, in screen pixels.
+constexpr Vec2 kFacePerScale{1150, 1000};
+constexpr Vec2 kEmotePerScale{300, 600};
 /// A rewarded ad of the stand-in plays this long, and pays.
 constexpr float kAdSeconds = 4;
 
@@ -449,6 +454,34 @@ TEST_F(FullSet, ADoubleTapSkipsAndTheRegularEndingDoesNotFollow) {
     EXPECT_EQ(boardAlpha(), 1);
 }
 
+TEST_F(MergeBoard, TheCloseUpOfHairAndMakeUpShowsHerWholeFaceClearOfTheBarsBubbleAndButtons) {
+    launch();
+    openBoard();
+    Figure& her = *game().node("EquipGame/playerAnimation").get<Figure>();
+    const auto onScreen = [&](const char* bone, Vec2 size) {
+        return Rect::around(playtest::pointOfWorld(her.boneWorldPosition(bone)), size * her.node().scale.x);
+    };
+    const Rect screen{{0, 0}, kDesignSize};
+    const auto controls = {"topBar/btnLevelUpProgress", "btnback", "btnAutoMerge", "btnInfo", "btnWadrobe",
+                           "btnStartLivestream",        "rtTrash", "bubbleNotif",  "tabs"};
+    for (const EquipItemType cat : {Hair, Makeup}) {
+        selectTab(cat);
+        // Her tears start at her eyes.
+        const Rect face = onScreen("tears", kFacePerScale);
+        for (const std::string control : controls) {
+            for (const Node* node : playtest::findVisible(control)) {
+                EXPECT_TRUE(playtest::rectOf(*node).intersection(face).empty()) << control << " covers her face";
+            }
+        }
+    }
+    // Her puzzled idle raises a question mark by her head.
+    ASSERT_TRUE(game().waitFor([&] { return her.currentAnimation() == "streamer_confusing_idle"; }));
+    game().wait(kSettle);
+    const Rect emote = onScreen("emote", kEmotePerScale);
+    EXPECT_EQ(emote.intersection(screen), emote);
+    EXPECT_TRUE(playtest::rectOf(game().node("bubbleNotif")).intersection(emote).empty());
+}
+
 TEST_F(MergeBoard, TheGuideOpensForASelectedItemAndLocksEveryLevelNotYetMerged) {
     launch();
     setBoard(Hair, {{0, 3}}, 3);
@@ -470,6 +503,17 @@ TEST_F(MergeBoard, TheGuideOpensForASelectedItemAndLocksEveryLevelNotYetMerged) 
     game().click("btnInfo");
     game().until("UIPopupMergeGuide/poolItem");
     EXPECT_EQ(lockedLevels(), static_cast<std::size_t>(MAX_ITEM_LEVEL - 3));
+
+    // Every level bears its number, and the one to merge next is marked.
+    std::vector<std::string> numbers, expected;
+    for (const Node* entry : playtest::findVisible("UIPopupMergeGuide/poolItem")) {
+        numbers.push_back(playtest::textOf(*entry).value_or(""));
+        expected.push_back(std::to_string(expected.size() + 1));
+    }
+    EXPECT_EQ(numbers, expected);
+    const std::vector<Node*> next = playtest::findVisible("UIPopupMergeGuide/viewNext");
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(playtest::textOf(*next.front()->parent()), "4");
 }
 
 TEST_F(MergeBoard, ASavedBoardWithDamagedEntriesLoadsTheRestAndIsStoredClean) {

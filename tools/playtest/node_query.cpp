@@ -63,6 +63,13 @@ Vec2 centerOf(const Node& node) {
     return pointOfWorld(worldCenter(node));
 }
 
+Rect rectOf(const Node& node) {
+    const Rect world = node.toWorld().bounds(node.rect());
+    const Vec2 one = pointOfWorld(world.min);
+    const Vec2 other = pointOfWorld(world.max);
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
 bool isReachable(const Node& node) {
     const Vec2 center = worldCenter(node);
     const PointerRouter::Hit hit = PointerRouter::hitTest(center);

@@ -14,6 +14,8 @@ std::vector<Node*> findVisible(std::string_view path);
 /// Points are in 1080 × 1920 with the origin at the top left; a taller screen reaches beyond that at both ends.
 Vec2 pointOfWorld(Vec2 world);
 Vec2 centerOf(const Node& node);
+/// The node's rectangle on screen, in the same points.
+Rect rectOf(const Node& node);
 
 /// Whether a press at the node's centre is on screen and would not be taken by something that covers the node.
 bool isReachable(const Node& node);

@@ -25,7 +25,7 @@ public:
     static constexpr float kEndDayHold = 12.5f;
     /// Her local x alone, and beside a guest.
     static constexpr float kSoloX = -0.1f;
-    static constexpr float kBesideGuestX = 3.0f;
+    static constexpr float kBesideGuestX = 1.9f;
 
     Ref<Figure> playerAnimation;
     Ref<Node> fxLevel00, fxLevel01, fxLevel02;

@@ -24,7 +24,10 @@ void UIPopupMergeGuide::setData(EquipItemType itemType, int itemLevel) {
     for (int level = 1; level <= MAX_ITEM_LEVEL; ++level) {
         UIPopupMergeGuideItem& entry = Extends::obtain(poolItem);
         const bool unlocked = level <= itemLevel;
+        entry.viewLevel->setActive(unlocked);
         entry.viewLock->setActive(!unlocked);
+        entry.viewNext->setActive(level == itemLevel + 1);
+        for (const Ref<Label>& number : entry.textLevel) number->setText(std::to_string(level));
         entry.imgIcon->setActive(unlocked);
         const MergeItemData* item = unlocked ? getMergeItemData(itemType, level) : nullptr;
         const Sprite* icon = item ? assetManager().getSprite(item->Icon) : nullptr;

@@ -9,13 +9,21 @@
 
 namespace ringlight::inline minigame_merge_makeup {
 
-/// One level of the guide.
+/// One level of the guide: its item once merged, else an empty slot; its number either way.
 class UIPopupMergeGuideItem : public Component {
 public:
     Ref<Image> imgIcon;
-    Ref<Node> viewLock;
+    /// The badge of a merged level, and the slot of one still to merge.
+    Ref<Node> viewLevel, viewLock;
+    /// Marks the first level still to merge.
+    Ref<Node> viewNext;
+    /// Each place that shows the level's number.
+    std::vector<Ref<Label>> textLevel;
 
-    void fields(Fields& f) override { f("imgIcon", imgIcon)("viewLock", viewLock); }
+    void fields(Fields& f) override {
+        f("imgIcon", imgIcon)("viewLevel", viewLevel)("viewLock", viewLock)("viewNext", viewNext);
+        f("textLevel", textLevel);
+    }
 };
 
 /// Every level of a category, with the ones not yet merged locked.

@@ -12,6 +12,7 @@
 #include "screens/live/gifts/bubble_gift.h"
 #include "screens/live/invitation/invitation.h"
 #include "screens/live/story/story_quest_card.h"
+#include "screens/live/versus/battle_layout.h"
 #include "screens/live/versus/versus_panel.h"
 #include "screens/live/versus/versus_popups.h"
 #include "screens/transitions/curtain.h"
@@ -37,10 +38,8 @@ constexpr float kHighStaminaGiftChance = 0.2f;
 constexpr int kMostBubblesForHighStamina = 1;
 constexpr int kAdBubbleEvery = 3;
 constexpr float kBubbleStackStep = 250;
-/// During a battle she stands to the right, where a bubble would hide her face: it floats by her skirt instead.
-constexpr Vec2 kBattleBubbleDrop{0, -270};
 /// The bubbles glide out of the battle panel's way rather than jump.
-constexpr float kBattleBubbleShiftSeconds = 0.35f;
+constexpr float kBattleBubbleGlideSeconds = 0.35f;
 
 constexpr float kLiveMinute = 60;
 constexpr int kFirstBoostLevel = 3;
@@ -220,8 +219,8 @@ void UISceneHome::onViewEnable() {
     subscribe<EventActiveAutoTap>([this] { btnAutoTap->setActive(true); });
     subscribe<EventActiveX2Income>([this] { btnX2Income->setActive(true); });
     // She steps aside for a battle and back after it: the bubbles already up move with her face's place.
-    subscribe<EventJoinPk>([this] { moveBubbleGifts(kBattleBubbleDrop); });
-    subscribe<EventEndPk>([this] { moveBubbleGifts(-kBattleBubbleDrop); });
+    subscribe<EventJoinPk>([this] { moveBubbleGifts(kBattleBubbleShift); });
+    subscribe<EventEndPk>([this] { moveBubbleGifts(-kBattleBubbleShift); });
 }
 
 void UISceneHome::moveBubbleGifts(Vec2 offset) {
@@ -229,7 +228,7 @@ void UISceneHome::moveBubbleGifts(Vec2 offset) {
         if (!bubble->isActive()) continue;
         Node& node = bubble->node();
         node.killTweens();
-        node.moveTo(node.position + offset, kBattleBubbleShiftSeconds).ease(Ease::InOutSine);
+        node.moveTo(node.position + offset, kBattleBubbleGlideSeconds).ease(Ease::InOutSine);
     }
 }
 
@@ -277,7 +276,7 @@ UISceneHomeBtnBubbleGift& UISceneHome::spawnBubbleGift() {
     UISceneHomeBtnBubbleGift& bubble = Extends::obtain(poolBubbleGift);
     bubble.spawn();
     if (++bubleGiftShowCount % kAdBubbleEvery == 0) bubble.setAdItem(data().tutGroup.tutBubbleGift.value());
-    const Vec2 start = data().pkSecondsRemaining > 0 ? bubbleGiftStartPos + kBattleBubbleDrop : bubbleGiftStartPos;
+    const Vec2 start = data().pkSecondsRemaining > 0 ? bubbleGiftStartPos + kBattleBubbleShift : bubbleGiftStartPos;
     // A bubble back from the pool may still be gliding from its last stream.
     bubble.node().killTweens();
     bubble.node().position = start + Vec2{0, kBubbleStackStep * static_cast<float>(below)};

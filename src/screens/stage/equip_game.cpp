@@ -31,6 +31,10 @@ constexpr float kZoomSeconds = 0.5f;
 /// above and below it for each unit of its scale.
 constexpr Vec2 kCameraAboveBone{0, 0.3f};
 constexpr float kCameraSizePerBoneScale = 4.45f;
+/// The next-target bubble floats by her head: over her shoulder when she is seen whole, and by the screen's edge,
+/// a little smaller, in the close-up, where her head and the mark of her mood would lie under it.
+constexpr EquipGame::Placing kBubbleBesideFigure{{3.1f, 5.6f}, 1};
+constexpr EquipGame::Placing kBubbleBesideFace{{4.05f, 6.43f}, 0.85f};
 /// Every target of the bubble is at least the second set: the first is worn from the start.
 constexpr int kFirstTargetSet = 2;
 
@@ -132,6 +136,16 @@ void EquipGame::place(Placing placing) {
     figure.killTweens();
     figure.position = placing.position;
     figure.setScale(placing.scale);
+    bubbleNotif->killTweens();
+    bubbleNotif->position = kBubbleBesideFigure.position;
+    bubbleNotif->setScale(kBubbleBesideFigure.scale);
+}
+
+void EquipGame::zoomBubble(bool closeUp) {
+    const Placing& to = closeUp ? kBubbleBesideFace : kBubbleBesideFigure;
+    bubbleNotif->killTweens();
+    bubbleNotif->moveTo(to.position, kZoomSeconds).ease(Ease::InSine);
+    bubbleNotif->scaleTo(to.scale, kZoomSeconds).ease(Ease::InSine);
 }
 
 void EquipGame::showScenery(bool showcase) {
@@ -166,11 +180,13 @@ void EquipGame::restartEffectAt(int anchor) {
 }
 
 void EquipGame::onSelectCategory(const EventSelectMakeupItemCat& e) {
-    const Placing placing = isWornOnTheHead(e.type) ? kCloseUp : kWholeFigure;
+    const bool closeUp = isWornOnTheHead(e.type);
+    const Placing placing = closeUp ? kCloseUp : kWholeFigure;
     Node& figure = playerAnimation->node();
     figure.killTweens();
     figure.moveTo(placing.position, kZoomSeconds).ease(Ease::InSine);
     figure.scaleTo(placing.scale, kZoomSeconds).ease(Ease::InSine);
+    zoomBubble(closeUp);
     if (e.fromMergeGame) {
         updateBubble(e.type);
     } else {

@@ -21,7 +21,9 @@ public:
     static constexpr Placing kBesideBoard{{0, 1}, 0.16f};
     static constexpr Placing kBehindWardrobe{{0, -1}, 0.2f};
     static constexpr Placing kWholeFigure{{0, 0.5f}, 0.18f};
-    static constexpr Placing kCloseUp{{0, -13}, 0.5f};
+    /// Her head and shoulders, a little to the left, between the top bar, the board's buttons and the next-target
+    /// bubble, with room for a mood's mark beside her head.
+    static constexpr Placing kCloseUp{{-0.7f, -5.4f}, 0.3f};
 
     /// Back to the saved outfit, the ordinary scenery and the idle cycle.
     void show();
@@ -41,6 +43,7 @@ private:
     void idleCycle(bool force);
     void pose(std::string_view animation);
     void place(Placing placing);
+    void zoomBubble(bool closeUp);
     void showScenery(bool showcase);
     void dressInSavedOutfit();
 

@@ -10,6 +10,7 @@
 #include "framework/views/ui_manager.h"
 #include "game/game_events.h"
 #include "game/state/game_data.h"
+#include "screens/live/versus/battle_layout.h"
 
 namespace ringlight::inline vantora {
 namespace {
@@ -82,7 +83,11 @@ void UISceneHomeFxLayer::start() {
     Extends::freeAll(poolFxClicks);
     incomeOrigin = poolMoney.front()->node().position;
     subscribe<EventMoneyBonusReceived>(
-        [this](EventMoneyBonusReceived bonus) { Extends::obtain(poolMoney).play(incomeOrigin, bonus.quantity); });
+        [this](EventMoneyBonusReceived bonus) { Extends::obtain(poolMoney).play(incomePoint(), bonus.quantity); });
+}
+
+Vec2 UISceneHomeFxLayer::incomePoint() const {
+    return GameData::instance->pkSecondsRemaining > 0 ? incomeOrigin + kBattleIncomeShift : incomeOrigin;
 }
 
 void UISceneHomeFxLayer::update() {

@@ -51,6 +51,8 @@ private:
     void update() override;
     void tapWherePressed();
     void autoTap();
+    /// Beside her face, wherever she stands.
+    Vec2 incomePoint() const;
 
     Pool<FxClick> poolFxClicks;
     Pool<FxMoney> poolMoney, poolDiamond;

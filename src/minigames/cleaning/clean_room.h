@@ -1,4 +1,4 @@
-// Where one of the bathroom games is played: her vanity, the washbasin or the tub.
+// Where one of the cleaning games is played: the spa table, the washbasin or the tub.
 #pragma once
 
 #include "engine/scene/component.h"

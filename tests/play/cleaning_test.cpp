@@ -1,4 +1,4 @@
-// The bathroom: each variant won by the pointer, the wrong tool, and the skip.
+// The cleaning games: each variant in its room, won by the pointer; the wrong tool, and the skip.
 #include "makeover_fixture.h"
 #include "minigames/cleaning/clean_game.h"
 
@@ -43,6 +43,22 @@ TEST_P(Cleaning, EachToolReachesItsTargetFromWhereAPlayerWouldHoldIt) {
         game().release();
         game().wait(1);
     }
+}
+
+// Each variant has a place of its own, not the same bathroom three times, and a pose of its own until she is clean.
+TEST_P(Cleaning, PlaysInItsOwnRoomAndHoldsItsPoseUntilSheIsClean) {
+    const Variant variant = GetParam();
+    startIn(variant.mode);
+    for (const Game other : {Game::Acness, Game::WashFace, Game::Bath}) {
+        EXPECT_EQ(game().sees(fmt::format("rooms/{}", nameOf(other))), other == variant.mode) << nameOf(other);
+    }
+    Figure& streamer = *game().node("playerAnimation").get<Figure>();
+    const std::string pose(streamer.currentAnimation(1));
+    EXPECT_FALSE(pose.empty());
+    playtest::playToolGame(game(), variant.target);
+    game().wait(1);
+    EXPECT_EQ(streamer.currentAnimation(1), "") << "she lets go of " << pose << " to cheer";
+    EXPECT_EQ(streamer.currentAnimation(), "happy");
 }
 
 // The shower rinses from above and to the right, pouring down; the sponge wipes her face.

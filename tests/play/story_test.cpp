@@ -235,7 +235,7 @@ TEST_F(Story, AChoiceSceneIsSkippedAtOnceByAWatchedAdAndNotByOneClosedEarly) {
     EXPECT_THAT(analytics(), HasSubstr("rv_choice_game_2"));
 }
 
-// The chapters after the third have no pictures of their own yet, and borrow the third's.
+// The chapters after the third play the third's scene, each moving to a home of its own where one is drawn.
 TEST_F(Story, AMovingDayShowsItsBoxesOneByOneThenSlidesToTheNewHome) {
     startInHub(4);
     game().play(Game::Intro);
@@ -254,6 +254,8 @@ TEST_F(Story, AMovingDayShowsItsBoxesOneByOneThenSlidesToTheNewHome) {
     EXPECT_EQ(shownBoxes(), early + 1);
     game().until("IntroChapter3/bg02");
     EXPECT_EQ(shownBoxes(), 4);
+    EXPECT_TRUE(game().sees("IntroChapter3/home4"));
+    EXPECT_FALSE(game().sees("IntroChapter3/home3")) << "the neon loft is not the pastel apartment";
     game().wait(0.5f);
     EXPECT_EQ(oldHome.position.x, -19);
     EXPECT_EQ(game().node("IntroChapter3/bg02").position.x, 0);

@@ -1,5 +1,7 @@
 #include "minigames/cleaning/clean_game.h"
 
+#include <algorithm>
+
 #include "framework/audio/audio_manager.h"
 
 namespace ringlight::inline minigame_clean_game {
@@ -9,6 +11,9 @@ constexpr std::string_view kSpots = "Makeup/Dirty_makeup";
 constexpr std::string_view kMud = "Makeup/Dirty_makeup_2";
 constexpr Vec2 kRinseVelocity{-8, -5};
 constexpr Vec2 kRinseGravity{0, -2};
+/// The room's pose lies over her mood on this track, so that her face still shows how she feels.
+constexpr int kPoseTrack = 1;
+constexpr float kPoseLetGo = 0.3f;
 
 const ComponentType<CleanGame> type;
 
@@ -19,6 +24,7 @@ void CleanGame::fields(Fields& f) {
     f("playerAnimation", playerAnimation)("viewBodyDirt", viewBodyDirt)("viewSoapFace", viewSoapFace);
     f("viewSoapBody", viewSoapBody)("toolGroup", toolGroup);
     f("groupTool01", groupTool01)("groupTool02", groupTool02)("groupTool03", groupTool03);
+    f("body", body)("rooms", rooms);
 }
 
 void CleanGame::start() {
@@ -35,6 +41,7 @@ Routine CleanGame::entry() {
 
 void CleanGame::load() {
     currentStep = 0;
+    enterRoom();
     std::vector<Ref<ToolItem>> inPlay;
     if (Node* group = updateView(true)) {
         for (const auto& child : group->children()) {
@@ -50,6 +57,18 @@ void CleanGame::load() {
         pointHand(first.node().worldPosition(), first.target->worldPosition());
     }
     hintNext();
+}
+
+void CleanGame::enterRoom() {
+    const auto& all = rooms->children();
+    const auto named =
+        std::ranges::find(all, nameOf(game), [](const auto& child) { return std::string_view(child->name); });
+    // A mode with no room of its own, which nothing raises, borrows the first rather than leave her on a bare screen.
+    Node& chosen = named != all.end() ? **named : *all.front();
+    for (const auto& child : all) child->setActive(child.get() == &chosen);
+    room = chosen.get<CleanRoom>();
+    body->setLocalPosition(room->stand);
+    body->setScale(room->size);
 }
 
 Node* CleanGame::updateView(bool updateTool) {
@@ -81,6 +100,13 @@ Node* CleanGame::updateView(bool updateTool) {
     if (game == Game::WashFace || game == Game::Acness) dressInSavedOutfit(*playerAnimation, true, over);
     if (game == Game::Bath && updateTool) dressInSavedOutfit(*playerAnimation, true);
     playerAnimation->setAnimation(0, currentStep < kSteps ? "sad_idle" : "happy", true);
+    if (room && !room->pose.empty()) {
+        if (currentStep >= kSteps) {
+            playerAnimation->setEmptyAnimation(kPoseTrack, kPoseLetGo);
+        } else if (updateTool) {
+            playerAnimation->setAnimation(kPoseTrack, room->pose, true);
+        }
+    }
     return groupTool.get();
 }
 

@@ -1,13 +1,16 @@
-// The bathroom games: clear her spots, wash the mud off her face, or give her a bath, two tools in turn.
+// The cleaning games: clear her spots at her vanity, wash the mud off her face at the basin, or give her a bath in
+// the tub, two tools in turn.
 #pragma once
 
 #include "minigames/cleaning/clean_game_item.h"
+#include "minigames/cleaning/clean_room.h"
 
 namespace ringlight::inline minigame_clean_game {
 
 /// The root of the template "CleanGame". Fields: `playerAnimation`, `viewBodyDirt`, `viewSoapFace`, `viewSoapBody`,
 /// `toolGroup` with `groupTool01` to `groupTool03` (the tools of `Acness`, `WashFace` and `Bath`, first step first),
-/// and those of `ToolGame`.
+/// `body` (she and the tools' targets) and `rooms` (a `CleanRoom` for each variant, named for it), and those of
+/// `ToolGame`.
 class CleanGame : public ToolGame {
 public:
     static constexpr int kHitsPerStep = 20;
@@ -30,6 +33,8 @@ private:
     void start() override;
     Routine entry();
     void load();
+    /// Shows the variant's room alone and stands her in it.
+    void enterRoom();
     /// Shows the variant's tools, dirt, soap and face for `currentStep`, and returns its group of tools.
     Node* updateView(bool updateTool);
     void useTool(ToolItem& item);
@@ -46,6 +51,8 @@ private:
     Ref<Node> viewBodyDirt, viewSoapFace, viewSoapBody;
     Ref<Node> toolGroup, groupTool01, groupTool02, groupTool03;
     Ref<Node> groupTool;
+    Ref<Node> body, rooms;
+    Ref<CleanRoom> room;
 };
 
 }  // namespace ringlight::inline minigame_clean_game

@@ -1,4 +1,4 @@
-// A tool of the bathroom: a clay brush, a sponge, a face wash, a soap or the shower.
+// A tool of the cleaning games: a clay brush, a sponge, a face wash, a soap or the shower.
 #pragma once
 
 #include "minigames/shared/tool_game.h"

@@ -1,5 +1,7 @@
 #include "minigames/intro/intro_chapter.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "framework/audio/audio_manager.h"
@@ -23,13 +25,14 @@ constexpr float kLingerSeconds = 1.5f;
 
 void IntroChapter2::fields(Fields& f) {
     f("bg01", bg01)("bg02", bg02)("playerAnimation", playerAnimation)("boxList", boxList)("fxSmoke", fxSmoke);
-    f.optional("textChapter", textChapter).optional("textRoom", textRoom);
+    f.optional("textChapter", textChapter).optional("textRoom", textRoom).optional("newHome", newHome);
 }
 
 void IntroChapter2::start() {
     const UserGroup& user = GameData::instance->userGroup;
     if (textChapter) textChapter->setWrittenText(fmt::format("Chapter {}", user.chapter.value()));
     if (textRoom && user.currentRoom.data) textRoom->setWrittenText(user.currentRoom.data->KeyName);
+    showNewHome(user.chapter.value());
     StreamerOutfitUtils::loadSkin(*playerAnimation, user.mainCharData.skinData.currentSkins, false);
     playerAnimation->setAnimation(0, "wave_hand_1", false);
     playerAnimation->addAnimation(0, "talking", false);
@@ -38,6 +41,14 @@ void IntroChapter2::start() {
     fxSmoke->setActive(false);
     for (const Ref<Node>& box : boxList) box->setActive(false);
     startRoutine(script());
+}
+
+void IntroChapter2::showNewHome(int chapter) {
+    if (newHome.empty()) return;
+    const std::string wanted = fmt::format("home{}", chapter);
+    const auto hers = std::ranges::find(newHome, wanted, [](const Ref<Node>& home) { return home->name; });
+    const Node* shown = hers != newHome.end() ? hers->get() : newHome.front().get();
+    for (const Ref<Node>& home : newHome) home->setActive(home.get() == shown);
 }
 
 Routine IntroChapter2::script() {

@@ -78,6 +78,7 @@ std::string chosenFolder(const char* dataHome, const char* home, std::vector<std
     addAppFlags(parser, options);
     flags.insert(flags.begin(), "ringlight");
     std::vector<char*> argv;
+    argv.reserve(flags.size());
     for (std::string& flag : flags) argv.push_back(flag.data());
     try {
         parseFlags(parser, static_cast<int>(argv.size()), argv.data());

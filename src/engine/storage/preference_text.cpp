@@ -65,7 +65,7 @@ std::variant<PreferenceContents, PreferenceFault> readPreferences(const std::str
     if (repeated) return PreferenceFault{true, fmt::format("it holds \"{}\" twice", *repeated)};
 
     if (const auto check = root.find(kPreferenceCheckKey); check != root.end()) {
-        const json held = *check;
+        const json held = std::move(*check);
         root.erase(check);
         if (!held.is_string() || held.get<std::string>() != checkOf(root)) {
             return PreferenceFault{true, "its content does not match its check"};

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <sstream>
@@ -29,9 +32,21 @@ Vec2 parseWindowSize(const std::string& text) {
     return {width, height};
 }
 
+/// Empty unless the variable names an absolute folder: a relative one would move with wherever the game was started.
 std::filesystem::path folderFromEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
-    return value ? value : "";
+    const std::filesystem::path folder = value ? value : "";
+    return folder.is_absolute() ? folder : std::filesystem::path();
+}
+
+std::filesystem::path homeFolder() {
+    if (auto home = folderFromEnvironment("HOME"); !home.empty()) return home;
+    const passwd* user = ::getpwuid(::getuid());
+    const std::filesystem::path home = user && user->pw_dir ? user->pw_dir : "";
+    if (home.is_absolute()) return home;
+    throw std::runtime_error(
+        "there is no home folder to keep your progress in: neither XDG_DATA_HOME nor HOME is set, and this user has "
+        "no home in the password database. Name a folder with --data-dir.");
 }
 
 }  // namespace
@@ -42,12 +57,16 @@ std::filesystem::path assetsFolder() {
 
 std::filesystem::path defaultDataFolder() {
     const auto dataHome = folderFromEnvironment("XDG_DATA_HOME");
-    return (dataHome.empty() ? folderFromEnvironment("HOME") / ".local" / "share" : dataHome) / "ringlight";
+    return (dataHome.empty() ? homeFolder() / ".local" / "share" : dataHome) / "ringlight";
 }
 
 void addAppFlags(CLI::App& parser, AppOptions& options) {
     parser.set_version_flag("--version", "Ringlight " + appVersion());
     parser.add_option("--data-dir", options.dataFolder, "Where progress is kept")->type_name("DIR");
+    // Only once the flags are read, so that --help and --data-dir work for a user without a home.
+    parser.final_callback([&options] {
+        if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
+    });
     parser.add_option("--bundles", options.bundleFolder, "The folder of the four bundle files")->type_name("DIR");
     const auto setSize = [&options](const std::string& text) { options.windowSize = parseWindowSize(text); };
     parser.add_option_function<std::string>("--size", setSize, "The window's size in pixels")->type_name("WxH");

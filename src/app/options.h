@@ -14,10 +14,12 @@ namespace ringlight {
 
 /// The folder of the built-in assets, beside the running program.
 std::filesystem::path assetsFolder();
+/// Always absolute. Throws std::runtime_error, with a line fit to show the player, when the user has no home.
 std::filesystem::path defaultDataFolder();
 
 struct AppOptions {
-    std::filesystem::path dataFolder = defaultDataFolder();
+    /// Set to the default folder when the flags name none.
+    std::filesystem::path dataFolder;
     std::filesystem::path bundleFolder;
     /// Without one, the window fits the display.
     std::optional<Vec2> windowSize;

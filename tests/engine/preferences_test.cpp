@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -63,8 +64,61 @@ protected:
         return WIFSIGNALED(status);
     }
 
+    /// What opening the folder throws; empty when it opens. As a user who may not read files made by root, when asked.
+    std::string refusal(bool asAnotherUser = false) {
+        if (!asAnotherUser || getuid() != 0) return refusalHere();
+        EXPECT_EQ(chown(folder.path().c_str(), kNobody, kNobody), 0);
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            const bool becameNobody = setgid(kNobody) == 0 && setuid(kNobody) == 0;
+            const std::string seen = becameNobody ? refusalHere() : "could not become another user";
+            std::ignore = write(ends[1], seen.data(), seen.size());
+            std::_Exit(0);
+        }
+        close(ends[1]);
+        std::string seen;
+        std::array<char, 512> chunk{};
+        for (ssize_t got; (got = read(ends[0], chunk.data(), chunk.size())) > 0;) seen.append(chunk.data(), got);
+        close(ends[0]);
+        waitpid(child, nullptr, 0);
+        return seen;
+    }
+
+    std::string refusalHere() {
+        try {
+            Preferences preferences;
+            preferences.open(folder.path());
+            return {};
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+    }
+
+    /// Each name in the folder with its text, or what it is when it is not a file.
+    std::map<std::string, std::string> listing() const {
+        std::map<std::string, std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            const auto name = entry.path().filename().string();
+            if (entry.is_symlink()) {
+                names[name] = "a link to " + std::filesystem::read_symlink(entry).string();
+            } else {
+                names[name] = entry.is_regular_file() ? readFile(entry).value_or("unreadable") : "not a file";
+            }
+        }
+        return names;
+    }
+
+    void empty() const {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove_all(entry);
+    }
+
+    static constexpr uid_t kNobody = 65534;
     TempFolder folder;
     const std::filesystem::path file = folder.path() / "preferences.json";
+    const std::filesystem::path lastGood = folder.path() / "preferences.last-good.json";
 };
 
 /// While it lives, a write fails part of the way through, as on a disk that fills up.
@@ -150,7 +204,7 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheLastGoodOneUsed) {
 
 TEST_F(PreferencesTest, AValueOfTheWrongKindReadsAsItsDefaultAndTheFileIsCopied) {
     const std::string damaged =
-        R"({"rate": "yes", "list": [1], "kept": 1, "kept": 2, "huge": 18446744073709551615, "far": -1e300})";
+        R"({"rate": "yes", "list": [1], "kept": 2, "huge": 18446744073709551615, "far": -1e300})";
     std::ofstream(file) << damaged;
     testing::internal::CaptureStderr();
     Preferences preferences;
@@ -166,6 +220,106 @@ TEST_F(PreferencesTest, AValueOfTheWrongKindReadsAsItsDefaultAndTheFileIsCopied)
     EXPECT_EQ(preferences.getInt("huge", 5), 5);
     EXPECT_EQ(preferences.getFloat("far", 1.5f), 1.5f);
     EXPECT_EQ(readFile(folder.path() / "preferences.damaged-1.json"), damaged);
+}
+
+TEST_F(PreferencesTest, AFileThatIsThereButCannotBeReadIsLeftAsItIsAndTheGameStops) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::vector<std::string> said;
+        bool asAnotherUser = false;
+    };
+    const Case cases[]{
+        {"a file its user may not read",
+         [&] { fs::permissions(file, fs::perms::none); },
+         {"preferences.json", "Permission denied"},
+         true},
+        {"a folder in its place",
+         [&] {
+             fs::remove(file);
+             fs::create_directory(file);
+         },
+         {"preferences.json", "Is a directory"}},
+        {"a link to a file that is gone",
+         [&] {
+             fs::remove(file);
+             fs::create_symlink("gone.json", file);
+         },
+         {"preferences.json", "gone.json", "No such file"}},
+        {"a damaged file whose fallback cannot be read",
+         [&] {
+             std::ofstream(file) << "{\"g\": \"cut sh";
+             fs::remove(lastGood);
+             fs::create_directory(lastGood);
+         },
+         {"preferences.last-good.json", "Is a directory"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        empty();
+        store("good");
+        each.damage();
+        const auto before = listing();
+        const std::string said = refusal(each.asAnotherUser);
+        for (const std::string& part : each.said) EXPECT_THAT(said, HasSubstr(part));
+        EXPECT_THAT(said, HasSubstr("left as it is"));
+        EXPECT_EQ(listing(), before);
+    }
+}
+
+TEST_F(PreferencesTest, ARepeatedKeyOrContentThatFailsItsCheckIsDamageAndTheLastGoodFileIsUsed) {
+    store("good");
+    const std::string written = readFile(file).value();
+    const auto changed = [&written](std::string_view from, std::string_view to) {
+        std::string text = written;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::vector<std::string> damage{
+        // The later one is what a lenient reader would keep.
+        changed("\n}", ",\n  \"g\": \"\"\n}"),
+        changed(R"("g": "good")", R"("g": "gooe")"),
+        changed(R"("checksum": ")", R"("checksum": "0)"),
+    };
+    const auto recovered = [&] {
+        Preferences preferences;
+        preferences.open(folder.path());
+        EXPECT_TRUE(preferences.flush());
+        return preferences.getString("g");
+    };
+    for (std::size_t i = 0; i < damage.size(); ++i) {
+        std::ofstream(file) << damage[i];
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(recovered(), "good");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("last good save"));
+        EXPECT_EQ(readFile(folder.path() / fmt::format("preferences.damaged-{}.json", i + 1)), damage[i]);
+        // The fallback never takes in the damage: it still holds the save it held, and so does the file again.
+        EXPECT_EQ(readFile(lastGood), written);
+        EXPECT_EQ(readFile(file), written);
+    }
+
+    std::ofstream(file) << damage[1];
+    std::ofstream(lastGood) << damage[2];
+    EXPECT_EQ(reload(), "");
+    EXPECT_EQ(readFile(folder.path() / "preferences.damaged-4.json"), damage[1]);
+    EXPECT_EQ(readFile(folder.path() / "preferences.damaged-5.json"), damage[2]);
+
+    // As older versions wrote it.
+    std::ofstream(file) << R"({"g": "unchecked", "twin": "unchecked"})";
+    EXPECT_EQ(reload(), "unchecked");
+}
+
+TEST_F(PreferencesTest, ALinkedFileIsReadAndWrittenThroughItsLink) {
+    const TempFolder elsewhere;
+    const auto target = elsewhere.path() / "mine.json";
+    store("old");
+    std::filesystem::rename(file, target);
+    std::filesystem::create_symlink(std::filesystem::relative(target, folder.path()), file);
+    EXPECT_EQ(reload(), "old");
+    store("new");
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_THAT(readFile(target).value_or(""), HasSubstr(R"("g": "new")"));
+    EXPECT_EQ(reload(), "new");
 }
 
 TEST_F(PreferencesTest, AFolderThatIsTakenOrCannotBeMadeIsRefused) {

@@ -1,7 +1,14 @@
-// Start-up with damaged bundles, the asset lookup, and the script that drives the game.
+// Start-up with damaged bundles, the choice of the player's folder, the asset lookup, and the script that drives the
+// game.
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
 #include <fstream>
 #include <sstream>
 
+#include "app/options.h"
 #include "engine/assets/bundle_name.h"
 #include "framework/assets/asset_manager.h"
 #include "playtest/script.h"
@@ -39,6 +46,80 @@ TEST_F(StartUp, ABundleThatIsMissingCutOffOrCorruptIsNamedOnTheSplash) {
             EXPECT_THAT(game().text("Splash/textFailure"), HasSubstr(file));
         });
     }
+}
+
+void setOrUnset(const char* name, const char* value) {
+    if (value) setenv(name, value, 1);
+    if (!value) unsetenv(name);
+}
+
+/// Puts the variables that choose the player's folder back as they were.
+class FolderVariables {
+public:
+    ~FolderVariables() {
+        for (const auto& [name, value] : kept_) setOrUnset(name, value ? value->c_str() : nullptr);
+    }
+
+private:
+    static std::optional<std::string> held(const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    const std::pair<const char*, std::optional<std::string>> kept_[2]{{"XDG_DATA_HOME", held("XDG_DATA_HOME")},
+                                                                      {"HOME", held("HOME")}};
+};
+
+/// The folder that the game's flags choose, or what they throw, with only these variables set of the two.
+std::string chosenFolder(const char* dataHome, const char* home, std::vector<std::string> flags = {}) {
+    setOrUnset("XDG_DATA_HOME", dataHome);
+    setOrUnset("HOME", home);
+    AppOptions options;
+    CLI::App parser;
+    addAppFlags(parser, options);
+    flags.insert(flags.begin(), "ringlight");
+    std::vector<char*> argv;
+    argv.reserve(flags.size());
+    for (std::string& flag : flags) argv.push_back(flag.data());
+    try {
+        parseFlags(parser, static_cast<int>(argv.size()), argv.data());
+        return options.dataFolder.string();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
+
+TEST(DataFolder, IsTheUsersOwnAndNeverRelative) {
+    const FolderVariables kept;
+    const std::string own = fs::path(getpwuid(getuid())->pw_dir) / ".local/share/ringlight";
+    const std::tuple<const char*, const char*, std::string> cases[]{
+        {"/data", "/home/her", "/data/ringlight"},
+        {nullptr, "/home/her", "/home/her/.local/share/ringlight"},
+        {"", "", own},
+        {"data", "her", own},
+        {nullptr, nullptr, own},
+    };
+    for (const auto& [dataHome, home, expected] : cases) {
+        EXPECT_EQ(chosenFolder(dataHome, home), expected)
+            << (dataHome ? dataHome : "unset") << ", " << (home ? home : "unset");
+    }
+    EXPECT_EQ(chosenFolder(nullptr, nullptr, {"--data-dir", "/mine"}), "/mine");
+}
+
+TEST(DataFolder, AUserWithoutAHomeIsToldToNameAFolder) {
+    if (getuid() != 0) GTEST_SKIP() << "only root can become a user unknown to the password database";
+    constexpr uid_t kUnknownUser = 54321;
+    ASSERT_EQ(getpwuid(kUnknownUser), nullptr);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool unknown = setuid(kUnknownUser) == 0;
+        const std::string refused = chosenFolder(nullptr, nullptr);
+        const bool told = refused.find("--data-dir") != std::string::npos && refused.find("HOME") != std::string::npos;
+        std::_Exit(unknown && told && chosenFolder(nullptr, nullptr, {"--data-dir", "/mine"}) == "/mine" ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(StartUp, BundlesIgnoreCaseKeepTypesApartAndLoadOnlyOnce) {

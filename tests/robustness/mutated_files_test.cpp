@@ -1,7 +1,7 @@
 // The player's folder damaged in every way we can think of: the save, the rest of the preferences and the remote
 // configuration, cut off, bit-flipped, of the wrong types, with huge numbers, repeated keys and broken UTF-8. The game
-// must start and reach its first mode each time, in a run of its own that may neither crash nor hang, and never
-// overwrite a file that it could not read.
+// must start and reach its first mode each time, in a run of its own that may neither crash nor hang, never overwrite a
+// file that it could not read, and go on with the progress of an undamaged last good copy wherever there is one.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +10,9 @@
 #include <random>
 
 #include "engine/storage/files.h"
+#include "engine/storage/preference_text.h"
+#include "engine/storage/preferences.h"
+#include "framework/data/save_text.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "play/hub_fixture.h"
 #include "playtest/monkey.h"
@@ -133,12 +136,40 @@ private:
     std::mt19937_64 chance_;
 };
 
+/// What the player has reached, as her save string holds it.
+struct Progress {
+    std::string level;
+    std::string wallet;
+
+    explicit Progress(std::string_view save) {
+        const auto pieces = SaveText::split(save, ';');
+        for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {
+            if (pieces[i] == "k.0.0") level = pieces[i + 1];
+            if (pieces[i] == "k.1") wallet = pieces[i + 1];
+        }
+    }
+    bool operator==(const Progress&) const = default;
+};
+
+/// The folder as the game left it after some play.
+struct Played {
+    json preferences;
+    std::string lastGood;
+};
+
+/// A case: the text of each file, empty where there is none.
+struct Folder {
+    std::string preferences;
+    std::string remoteConfig;
+    std::string lastGood;
+};
+
 class MutatedFiles : public HubPlay {
 protected:
     fs::path file(std::string_view name) const { return options.app.dataFolder / name; }
 
     /// A player some way in, who has played a while: her preferences as the game wrote them.
-    json playedPreferences() {
+    Played played() {
         inEarlierRun([&] {
             launch();
             user().chapter.setValue(2);
@@ -146,30 +177,37 @@ protected:
             openHub();
             playtest::monkey(game(), 20);
         });
-        return json::parse(readFile(file("preferences.json")).value());
+        return {json::parse(readFile(file("preferences.json")).value()),
+                readFile(file("preferences.last-good.json")).value()};
     }
 
-    void startAfresh(const std::string& preferences, const std::string& remoteConfig) const {
+    void startAfresh(const Folder& folder) const {
         for (const auto& entry : fs::directory_iterator(options.app.dataFolder)) fs::remove_all(entry.path());
-        if (!preferences.empty()) std::ofstream(file("preferences.json"), std::ios::binary) << preferences;
-        if (!remoteConfig.empty()) std::ofstream(file("remote_config.json"), std::ios::binary) << remoteConfig;
+        for (const auto& [name, text] : {std::pair{"preferences.json", folder.preferences},
+                                         {"remote_config.json", folder.remoteConfig},
+                                         {"preferences.last-good.json", folder.lastGood}}) {
+            if (!text.empty()) std::ofstream(file(name), std::ios::binary) << text;
+        }
     }
 
     /// Starts the game on the folder as it is, in a process of its own, and plays a little into its first mode.
     /// Empty when all went well, else what went wrong.
-    std::string outcome(const std::string& preferences) {
+    std::string outcome(const Folder& folder) {
         std::fflush(nullptr);
         const pid_t child = fork();
         if (child == 0) {
             alarm(kRunLimitSeconds);
-            // 3: no mode was reached; 4: the wallet holds a negative amount.
+            // 3: no mode was reached; 4: the wallet holds a negative amount; 5: the last good progress was lost.
             int result = 3;
             try {
                 launch();
                 finishSplash();
                 if (game().waitFor([] { return currentGame != Game::None; })) {
+                    const bool kept =
+                        folder.lastGood.empty() || Progress(Preferences::instance().getString("g")) ==
+                                                       Progress(json::parse(folder.lastGood)["g"].get<std::string>());
                     playtest::monkey(game(), kPlaySeconds);
-                    result = 0;
+                    result = kept ? 0 : 5;
                     for (const auto type : {Sub, Money, Diamond, Exp, Ticket}) {
                         if (wallet().get(type) < 0) result = 4;
                     }
@@ -184,34 +222,38 @@ protected:
         if (WIFSIGNALED(status)) return fmt::format("killed by signal {}", WTERMSIG(status));
         if (WEXITSTATUS(status) == 3) return "did not reach a mode";
         if (WEXITSTATUS(status) == 4) return "left a negative amount in the wallet";
+        if (WEXITSTATUS(status) == 5) return "lost the progress of the last good copy";
         if (WEXITSTATUS(status) != 0) return fmt::format("exited with {}", WEXITSTATUS(status));
 
         const auto written = readFile(file("preferences.json"));
         if (!written || !json::parse(*written, nullptr, false).is_object()) return "left no readable save behind";
-        const bool readable = json::parse(preferences, nullptr, false).is_object();
-        if (!preferences.empty() && !readable && readFile(file("preferences.unreadable-1.json")) != preferences) {
+        const bool readable = json::parse(folder.preferences, nullptr, false).is_object();
+        if (!folder.preferences.empty() && !readable &&
+            readFile(file("preferences.unreadable-1.json")) != folder.preferences) {
             return "did not set the unreadable file aside untouched";
         }
         return {};
     }
 
-    void expectEveryCaseStarts(const std::function<std::pair<std::string, std::string>(Mutator&)>& mutate) {
+    void expectEveryCaseStarts(const std::function<Folder(Mutator&)>& mutate) {
         Mutator mutator(mutationSeed());
         for (int number = 1; number <= caseCount(); ++number) {
-            const auto [preferences, remoteConfig] = mutate(mutator);
-            startAfresh(preferences, remoteConfig);
-            const std::string fault = outcome(preferences);
+            const Folder folder = mutate(mutator);
+            startAfresh(folder);
+            const std::string fault = outcome(folder);
             EXPECT_EQ(fault, "") << "case " << number << "\npreferences.json:\n"
-                                 << preferences.substr(0, 2000) << "\nremote_config.json:\n"
-                                 << remoteConfig;
+                                 << folder.preferences.substr(0, 2000) << "\nremote_config.json:\n"
+                                 << folder.remoteConfig << "\nwith a last good copy: " << !folder.lastGood.empty();
         }
     }
 };
 
 TEST_F(MutatedFiles, ADamagedSaveStringStillStartsTheGame) {
-    const json played = playedPreferences();
+    const json played = this->played().preferences;
     expectEveryCaseStarts([&](Mutator& mutator) {
         json damaged = played;
+        // Unchecked, as older versions wrote it, so that the damage reaches the readers of the save string.
+        damaged.erase(kPreferenceCheckKey);
         std::string text = damaged.dump(2);
         const std::string g = damaged["g"].get<std::string>();
         // Spliced in by hand, so that bytes that are not UTF-8 reach the file as they are.
@@ -222,13 +264,19 @@ TEST_F(MutatedFiles, ADamagedSaveStringStillStartsTheGame) {
             if (static_cast<unsigned char>(c) >= 0x20) escaped += c;
         }
         text.replace(text.find(g), g.size(), escaped);
-        return std::pair{text, std::string()};
+        return Folder{.preferences = text};
     });
 }
 
-TEST_F(MutatedFiles, DamagedPreferencesStillStartTheGame) {
-    const json played = playedPreferences();
-    expectEveryCaseStarts([&](Mutator& mutator) { return std::pair{mutator.object(played), std::string()}; });
+TEST_F(MutatedFiles, DamagedPreferencesStillStartTheGameAndALastGoodCopyKeepsTheProgress) {
+    const Played played = this->played();
+    json unchecked = played.preferences;
+    unchecked.erase(kPreferenceCheckKey);
+    expectEveryCaseStarts([&](Mutator& mutator) {
+        // Half the cases as older versions wrote the file, alone and unchecked, so that its readers meet the damage.
+        if (mutator.below(2) == 0) return Folder{.preferences = mutator.object(unchecked)};
+        return Folder{.preferences = mutator.object(played.preferences), .lastGood = played.lastGood};
+    });
 }
 
 TEST_F(MutatedFiles, ADamagedRemoteConfigurationStillStartsTheGame) {
@@ -253,7 +301,7 @@ TEST_F(MutatedFiles, ADamagedRemoteConfigurationStillStartsTheGame) {
             *entry = json::parse(mutator.nasty(), nullptr, false, true);
             if (entry->is_discarded()) *entry = -1e12;
         }
-        return std::pair{std::string(), mutator.object(damaged)};
+        return Folder{.remoteConfig = mutator.object(damaged)};
     });
 }
 

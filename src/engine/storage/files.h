@@ -11,12 +11,15 @@ namespace ringlight {
 
 /// Nothing when the file is absent or cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& file);
+/// Nothing when the file is absent. Throws std::system_error naming the file when it is there but cannot be read,
+/// which includes a link whose target is gone.
+std::optional<std::string> readIfPresent(const std::filesystem::path& file);
 
 /// Called after each step of a write: the points at which the program could be cut short.
 using WriteObserver = std::function<void()>;
 
 /// Replaces `file` through a synced temporary file and a rename, so that it holds all of the old text or all of the
-/// new. Throws std::system_error naming the file.
+/// new. A link is written through, and stays a link. Throws std::system_error naming the file.
 void writeFileAtomically(const std::filesystem::path& file, std::string_view text, const WriteObserver& onStep = {});
 
 /// An open file descriptor, closed with its owner.

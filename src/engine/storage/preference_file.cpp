@@ -2,13 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
 namespace ringlight {
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 constexpr std::string_view kFile = "preferences.json";
 constexpr std::string_view kFallback = "preferences.last-good.json";
@@ -17,29 +14,14 @@ void report(const std::string& line) {
     std::fputs((line + '\n').c_str(), stderr);
 }
 
-/// Whether a whole number is among those kept, which end where a signed 64-bit one does.
-bool isKeptWhole(const json& value) {
-    return value.is_number_integer() &&
-           (!value.is_number_unsigned() || std::in_range<std::int64_t>(value.get<std::uint64_t>()));
-}
-
-std::optional<PreferenceFile::Contents> parse(const std::string& text) {
-    const json root = json::parse(text, nullptr, false);
-    if (!root.is_object()) return std::nullopt;
-    PreferenceFile::Contents contents;
-    for (const auto& [key, value] : root.items()) {
-        if (value.is_string()) {
-            contents.values[key] = value.get<std::string>();
-        } else if (isKeptWhole(value)) {
-            contents.values[key] = value.get<std::int64_t>();
-        } else if (value.is_number()) {
-            // A whole number beyond those kept is read as a real too, so that no reader takes it for -1.
-            contents.values[key] = value.get<double>();
-        } else {
-            contents.rejected.push_back(key);
-        }
+/// A file that is there but cannot be read may be whole, so nothing here touches it: the player is told, and the game
+/// goes no further.
+std::optional<std::string> readOrRefuse(const fs::path& file) {
+    try {
+        return readIfPresent(file);
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(fmt::format("{}. Your progress has been left as it is.", error.what()));
     }
-    return contents;
 }
 
 }  // namespace
@@ -48,26 +30,40 @@ PreferenceFile::PreferenceFile(const fs::path& folder, WriteObserver onStep)
     : folder_(folder), lock_(folder), onStep_(std::move(onStep)) {}
 
 PreferenceFile::Contents PreferenceFile::load() {
-    if (auto contents = loadFrom(folder_ / kFile)) return std::move(*contents);
-    auto fallback = loadFrom(folder_ / kFallback);
-    if (!fallback) return {};
-    report(fmt::format("Going on from the last good save, {}.", (folder_ / kFallback).string()));
-    fallback->recovered = true;
-    return std::move(*fallback);
+    const fs::path file = folder_ / kFile;
+    const std::optional<std::string> text = readOrRefuse(file);
+    std::optional<PreferenceFault> fault;
+    if (text) {
+        auto reading = readPreferences(*text);
+        if (auto* contents = std::get_if<Contents>(&reading)) {
+            loadedText_ = *text;
+            return std::move(*contents);
+        }
+        fault = std::get<PreferenceFault>(std::move(reading));
+    }
+
+    // Read before anything is moved, so that a refusal leaves both files as they were.
+    const fs::path fallbackFile = folder_ / kFallback;
+    const std::optional<std::string> fallbackText = readOrRefuse(fallbackFile);
+    if (fault) setAside(file, *fault);
+    if (!fallbackText) return {};
+    auto fallback = readPreferences(*fallbackText);
+    if (const auto* fallbackFault = std::get_if<PreferenceFault>(&fallback)) {
+        setAside(fallbackFile, *fallbackFault);
+        return {};
+    }
+    report(fmt::format("Going on from the last good save, {}.", fallbackFile.string()));
+    loadedText_ = *fallbackText;
+    auto& contents = std::get<Contents>(fallback);
+    contents.recovered = true;
+    return std::move(contents);
 }
 
-std::optional<PreferenceFile::Contents> PreferenceFile::loadFrom(const fs::path& file) {
-    if (!fs::exists(file)) return std::nullopt;
-    const std::string text = readFile(file).value_or("");
-    auto contents = parse(text);
-    if (contents) {
-        loadedText_ = text;
-    } else {
-        const fs::path aside = unusedName("unreadable");
-        fs::rename(file, aside);
-        report(fmt::format("{} is unreadable and has been set aside as {}.", file.string(), aside.filename().string()));
-    }
-    return contents;
+void PreferenceFile::setAside(const fs::path& file, const PreferenceFault& fault) const {
+    const fs::path aside = unusedName(fault.parsed ? "damaged" : "unreadable");
+    fs::rename(file, aside);
+    report(fmt::format("{} is damaged ({}) and has been set aside as {}.", file.string(), fault.reason,
+                       aside.filename().string()));
 }
 
 void PreferenceFile::keepDamagedCopy() {
@@ -83,11 +79,7 @@ void PreferenceFile::keepDamagedCopy() {
 }
 
 void PreferenceFile::write(const PreferenceValues& values) const {
-    json root = json::object();
-    for (const auto& [key, value] : values) {
-        root[key] = std::visit([](const auto& held) { return json(held); }, value);
-    }
-    const std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+    const std::string text = writePreferences(values);
     // The fallback is a second file and not a link, so that damage to one spares the other.
     writeFileAtomically(folder_ / kFile, text, onStep_);
     writeFileAtomically(folder_ / kFallback, text, onStep_);

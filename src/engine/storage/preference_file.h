@@ -1,32 +1,20 @@
 // The preferences on disk: preferences.json, its fallback, and the copies kept of damaged ones.
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <variant>
-#include <vector>
-
 #include "engine/storage/files.h"
+#include "engine/storage/preference_text.h"
 
 namespace ringlight {
 
-using PreferenceValue = std::variant<std::string, std::int64_t, double>;
-using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
-
 class PreferenceFile {
 public:
-    struct Contents {
-        PreferenceValues values;
-        /// The keys that held neither a text nor a number.
-        std::vector<std::string> rejected;
-        /// The values are the fallback's, and the file proper is yet to be written.
-        bool recovered = false;
-    };
+    using Contents = PreferenceContents;
 
     /// Locks the folder. Throws std::runtime_error.
     PreferenceFile(const std::filesystem::path& folder, WriteObserver onStep);
 
-    /// Sets an unreadable file aside and goes on from the fallback. Throws std::runtime_error when it cannot be moved.
+    /// Sets a damaged file aside and goes on from the fallback. Throws std::runtime_error, with a line fit to show the
+    /// player, when a file is there but cannot be read, or cannot be moved: both are then left as they were.
     Contents load();
     /// Keeps a copy of the file as it was loaded, once.
     void keepDamagedCopy();
@@ -34,7 +22,7 @@ public:
     void write(const PreferenceValues& values) const;
 
 private:
-    std::optional<Contents> loadFrom(const std::filesystem::path& file);
+    void setAside(const std::filesystem::path& file, const PreferenceFault& fault) const;
     std::filesystem::path unusedName(std::string_view label) const;
 
     std::filesystem::path folder_;

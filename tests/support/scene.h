@@ -1,11 +1,26 @@
 // For tests of the engine alone: a scene written in place, and frames to play it.
 #pragma once
 
+#include "engine/core/time.h"
 #include "engine/scene/graphic.h"
 #include "engine/scene/stage.h"
 #include "engine/templates/templates.h"
 
 namespace ringlight {
+
+/// A test that puts nodes on the stage holds one, so that it starts as a run does, on an empty stage with the clock at
+/// nought, and takes what it added away with it: a node left behind would go on running, and calling back, in the next
+/// test.
+class FreshStage {
+public:
+    FreshStage() {
+        Stage::shutDown();
+        Time::restart();
+    }
+    ~FreshStage() { Stage::shutDown(); }
+    FreshStage(const FreshStage&) = delete;
+    FreshStage& operator=(const FreshStage&) = delete;
+};
 
 inline Node& addToScene(std::string_view xml) {
     return Stage::scene().addChild(Templates::build(xml));

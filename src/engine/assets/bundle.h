@@ -17,6 +17,10 @@ namespace ringlight {
 /// Every failure is a std::runtime_error that names the file. Entries are found in any case; of two, the first.
 class Bundle {
 public:
+    /// The largest real entry is a room's background, 1.6 MB, and a whole page of 2048 x 2048 texels would be 16 MiB.
+    /// An entry that inflates past this is damage or a trap, and reading on would only exhaust the memory.
+    static constexpr std::uint64_t kLargestEntry = std::uint64_t{64} << 20;
+
     static std::shared_ptr<Bundle> open(const std::filesystem::path& path);
     explicit Bundle(std::filesystem::path path);
 
@@ -29,6 +33,7 @@ public:
     void verify() const;
 
 private:
+    std::string readIndex(std::string_view entry, std::uint64_t index) const;
     [[noreturn]] void fail(std::string_view reason) const;
 
     std::filesystem::path path_;

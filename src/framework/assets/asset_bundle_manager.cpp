@@ -1,5 +1,9 @@
 #include "framework/assets/asset_bundle_manager.h"
 
+#include <fmt/format.h>
+
+#include <new>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle_name.h"
 
@@ -28,9 +32,10 @@ Routine AssetBundleManager::loadAsset(std::string rawBundleName, int, std::funct
 }
 
 bool AssetBundleManager::tryLoad(const std::string& file) {
+    const std::filesystem::path path = (rootPath.empty() ? defaultFolder : rootPath) / file;
     try {
         if (loadedBundles_.contains(file)) throw std::runtime_error(file + " is loaded already");
-        const auto bundle = Bundle::open((rootPath.empty() ? defaultFolder : rootPath) / file);
+        const auto bundle = Bundle::open(path);
         bundle->verify();
         Assets::mount(bundle);
         for (const std::string& entry : bundle->entries()) {
@@ -40,8 +45,10 @@ bool AssetBundleManager::tryLoad(const std::string& file) {
         return true;
     } catch (const std::runtime_error& error) {
         lastError_ = error.what();
-        return false;
+    } catch (const std::bad_alloc&) {
+        lastError_ = fmt::format("The bundle {} needs more memory than there is", path.string());
     }
+    return false;
 }
 
 const LoadedAsset* AssetBundleManager::getAsset(std::string_view rawBundleName, std::string_view assetName) const {

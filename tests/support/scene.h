@@ -1,7 +1,6 @@
 // For tests of the engine alone: a scene written in place, and frames to play it.
 #pragma once
 
-#include "engine/core/time.h"
 #include "engine/scene/graphic.h"
 #include "engine/scene/stage.h"
 #include "engine/templates/templates.h"
@@ -13,10 +12,7 @@ namespace ringlight {
 /// test.
 class FreshStage {
 public:
-    FreshStage() {
-        Stage::shutDown();
-        Time::restart();
-    }
+    FreshStage() { Stage::shutDown(); }
     ~FreshStage() { Stage::shutDown(); }
     FreshStage(const FreshStage&) = delete;
     FreshStage& operator=(const FreshStage&) = delete;

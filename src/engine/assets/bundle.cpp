@@ -33,8 +33,9 @@ Bundle::Bundle(std::filesystem::path path) : path_(std::move(path)) {
     }
 }
 
-bool Bundle::has(std::string_view entry) const {
-    return indexes_.contains(foldCase(entry));
+const std::string* Bundle::spelling(std::string_view entry) const {
+    const auto index = indexes_.find(foldCase(entry));
+    return index == indexes_.end() ? nullptr : &entries_[index->second];
 }
 
 std::string Bundle::read(std::string_view entry) const {

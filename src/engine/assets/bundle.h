@@ -26,7 +26,9 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     const std::vector<std::string>& entries() const { return entries_; }
-    bool has(std::string_view entry) const;
+    bool has(std::string_view entry) const { return spelling(entry) != nullptr; }
+    /// The entry's name as the bundle spells it, or none.
+    const std::string* spelling(std::string_view entry) const;
     std::string read(std::string_view entry) const;
 
     /// Reads every entry against its checksum, to find damage now and not in the middle of play.

@@ -6,6 +6,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle_name.h"
+#include "engine/core/run_state.h"
 
 namespace ringlight {
 namespace {
@@ -55,5 +56,8 @@ const LoadedAsset* AssetBundleManager::getAsset(std::string_view rawBundleName, 
     const auto found = loadedAssets.find(assetKey(encBundleName(rawBundleName), assetName));
     return found == loadedAssets.end() ? nullptr : &found->second;
 }
+
+/// Another run in the same process starts with these as the first run did.
+[[maybe_unused]] const bool kRestarts = RunState::keep(AssetBundleManager::instance, AssetBundleManager::defaultFolder);
 
 }  // namespace ringlight

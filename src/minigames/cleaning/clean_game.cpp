@@ -1,5 +1,6 @@
 #include "minigames/cleaning/clean_game.h"
 
+#include "engine/core/run_state.h"
 #include "framework/audio/audio_manager.h"
 
 namespace ringlight::inline minigame_clean_game {
@@ -144,5 +145,8 @@ void CleanGame::skipGame() {
     complete();
     dropTool();
 }
+
+/// Another run in the same process starts with these as the first run did.
+[[maybe_unused]] const bool kRestarts = RunState::keep(CleanGame::game);
 
 }  // namespace ringlight::inline minigame_clean_game

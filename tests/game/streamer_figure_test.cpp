@@ -22,7 +22,7 @@ constexpr float kFrame = 1.0f / 60;
 
 class StreamerFigure : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    StreamerFigure() {
         for (const char* name : {"atlas", "ui", "text"}) mountBundle(name);
         JsonData::load(true);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/run_state.h"
 #include "framework/audio/audio_manager.h"
 
 namespace ringlight {
@@ -31,5 +32,8 @@ void playBgMusic(std::string_view name) {
     bgMusic = name;
     audioManager().playMusic(name);
 }
+
+/// Another run in the same process starts with these as the first run did.
+[[maybe_unused]] const bool kRestarts = RunState::keep(currentGame, showBtnLivestreamOnHome, bgMusic);
 
 }  // namespace ringlight

@@ -1,5 +1,11 @@
+#include <sys/resource.h>
+
+#include <fstream>
+
 #include "engine/core/base64.h"
 #include "pack/scratch_content.h"
+#include "support/temp_folder.h"
+#include "support/zero_entry.h"
 
 namespace ringlight {
 namespace {
@@ -36,6 +42,50 @@ TEST(Bundle, DamageIsReportedWithTheFilesName) {
 
     std::filesystem::remove(file);
     EXPECT_THAT([&] { Bundle::open(file); }, failsSaying(file.string(), "missing"));
+
+    // A name damaged in the list at the end would pass the checksums, and the entry would seem to be missing.
+    pack::writeFile(file, std::string(whole).replace(whole.rfind("Room.json"), 1, "B"));
+    EXPECT_THAT([&] { Bundle::open(file); }, failsSaying(file.string(), "damaged"));
+}
+
+TEST(Bundle, AnEntryThatInflatesPastTheBoundIsRefusedByName) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "trap.zip";
+    test::addZeroEntry(file, "small.bin", 10);
+    test::addZeroEntry(file, "huge.bin", Bundle::kLargestEntry + 1);
+    ASSERT_LT(std::filesystem::file_size(file), Bundle::kLargestEntry / 100);
+
+    const Bundle bundle(file);
+    EXPECT_EQ(bundle.read("small.bin"), std::string(10, '\0'));
+    EXPECT_THAT([&] { bundle.read("huge.bin"); }, failsSaying(file.string(), "huge.bin"));
+    EXPECT_THAT([&] { bundle.verify(); }, failsSaying(file.string(), "huge.bin"));
+}
+
+/// Reads the entry with little more memory than the process holds now, and prints what the failure says.
+[[noreturn]] void readWithLittleMemory(const Bundle& bundle, const char* entry) {
+    constexpr std::uint64_t kSpareBytes = 16 << 20;
+    std::uint64_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlimit limit{.rlim_cur = pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)) + kSpareBytes,
+                       .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+    try {
+        bundle.read(entry);
+    } catch (const std::runtime_error& error) {
+        std::fputs(error.what(), stderr);
+        std::_Exit(0);
+    }
+    std::_Exit(1);
+}
+
+TEST(Bundle, RunningOutOfMemoryOnAnEntryNamesTheFile) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "large.zip";
+    test::addZeroEntry(file, "large.bin", std::uint64_t{48} << 20);
+    const Bundle bundle(file);
+    // In a process of its own, which exits at once.
+    EXPECT_EXIT(readWithLittleMemory(bundle, "large.bin"), testing::ExitedWithCode(0),
+                testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr("large.bin")));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 using namespace test;
 
 TEST(HitTesting, OnlyAnUncoveredInteractableButtonIsClicked) {
+    const FreshStage fresh;
     Node& root = stage(R"(<Canvas><CanvasGroup name="group"><Button name="button" size="200 200"/></CanvasGroup>
                           <PointerArea name="cover" stretch="both" active="false"/></Canvas>)");
     int clicks = 0;
@@ -34,6 +35,7 @@ TEST(HitTesting, OnlyAnUncoveredInteractableButtonIsClicked) {
 }
 
 TEST(ScrollView, ADragScrollsGlidesOnAndIsNoClick) {
+    const FreshStage fresh;
     Node& root =
         stage(R"(<Canvas><ScrollView name="list" size="400 400"><Column name="content" fit="true" spacing="100">
         <Button name="first" size="400 400"/><Node size="400 2000"/><Button name="last" size="400 100"/>
@@ -64,6 +66,7 @@ TEST(ScrollView, ADragScrollsGlidesOnAndIsNoClick) {
 }
 
 TEST(Slider, FollowsThePointerAndStopsAtItsEnds) {
+    const FreshStage fresh;
     Slider& slider = *stage(R"(<Canvas><Slider name="s" size="400 80"><Node name="knob"/></Slider></Canvas>)")
                           .find("s")
                           ->get<Slider>();
@@ -76,6 +79,7 @@ TEST(Slider, FollowsThePointerAndStopsAtItsEnds) {
 }
 
 TEST(Canvas, AnchorsFollowATallScreenAndAWideWindowGetsBars) {
+    const FreshStage fresh;
     Node& root = stage(R"(<Canvas><Grid name="grid" anchor="top" pivot="top" size="300 0" fit="true" columns="2"
                           cell="100" spacing="100"><Node/><Node active="false"/><Node/><Node name="third"/></Grid></Canvas>)");
     Screen::setWindowSize({540, 1200});

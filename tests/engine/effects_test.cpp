@@ -33,6 +33,7 @@ void burstOfFive(Particles& p) {
 }
 
 TEST(Particles, AStreamIsAsDenseAtAnyFrameRateAndFromTheStartWhenPrewarmed) {
+    const FreshStage fresh;
     for (const float frame : {1.0f / 240, 0.1f}) {
         const auto stream = [](Particles& p) {
             p.rate = 50;
@@ -53,6 +54,7 @@ TEST(Particles, AStreamIsAsDenseAtAnyFrameRateAndFromTheStartWhenPrewarmed) {
 }
 
 TEST(Particles, ABurstGoesOffOnceAfterItsDelayAndAgainWhenShownAgain) {
+    const FreshStage fresh;
     Particles& fx = spray(Stage::scene(), burstOfFive);
     fx.delay = 0.5f;
     fx.play();
@@ -70,6 +72,7 @@ TEST(Particles, ABurstGoesOffOnceAfterItsDelayAndAgainWhenShownAgain) {
 }
 
 TEST(Particles, ControlsReachTheSystemsBelow) {
+    const FreshStage fresh;
     Particles& parent = spray(Stage::scene(), burstOfFive);
     Particles& child = spray(parent.node(), [](Particles& p) { p.rate = 20; });
     playFor(0.52f);
@@ -93,6 +96,7 @@ TEST(Particles, ControlsReachTheSystemsBelow) {
 }
 
 TEST(Particles, FlyTheSameDesignPixelsInTheWorldAndInACanvas) {
+    const FreshStage fresh;
     for (Node* parent : {&Stage::scene(), &addToScene("<Canvas/>")}) {
         for (const auto& [drag, expected] : {std::pair{0.0f, Vec2{3, -1}}, {2.0f, Vec2{1.297f, -0.568f}}}) {
             Particles& fx = spray(*parent, burstOfFive);
@@ -115,6 +119,7 @@ TEST(Particles, FlyTheSameDesignPixelsInTheWorldAndInACanvas) {
 }
 
 TEST(Particles, InWorldSpaceStayWhereTheEffectWasPutAfterItWasShown) {
+    const FreshStage fresh;
     for (const bool worldSpace : {true, false}) {
         Particles& fx = spray(Stage::scene(), burstOfFive);
         fx.worldSpace = worldSpace;
@@ -138,6 +143,7 @@ constexpr const char* kTool = R"(
 </Animator>)";
 
 TEST(Animator, PlaysAStateThenReturnsToTheTemplateAndGoesOn) {
+    const FreshStage fresh;
     Node& tool = addToScene(kTool);
     Animator& animator = *tool.get<Animator>();
     const Node& can = *tool.find("can");
@@ -166,6 +172,7 @@ TEST(Animator, PlaysAStateThenReturnsToTheTemplateAndGoesOn) {
 }
 
 TEST(Animator, ACopyTakenInMidMoveHasItsOwnNodesAtRest) {
+    const FreshStage fresh;
     Node& tool = addToScene(kTool);
     tool.get<Animator>()->crossFade("use");
     playFor(0.5f);
@@ -181,6 +188,7 @@ TEST(Animator, ACopyTakenInMidMoveHasItsOwnNodesAtRest) {
 }
 
 TEST(Animator, NamesWhatIsWrongInItsTemplate) {
+    const FreshStage fresh;
     const std::pair<std::string, const char*> faults[] = {
         {R"(<State name="a" next="gone"/>)", "gone"},
         {R"(<State><Track node="gone" x="1: 1"/></State>)", "gone"},
@@ -197,6 +205,7 @@ TEST(Animator, NamesWhatIsWrongInItsTemplate) {
 }
 
 TEST(Spring, SwingsBothWaysAndSettlesEvenInLongFrames) {
+    const FreshStage fresh;
     for (const float frame : {1.0f / 60, 0.1f}) {
         Node& item = addToScene("<Spring/>");
         Spring& spring = *item.get<Spring>();
@@ -217,6 +226,7 @@ TEST(Spring, SwingsBothWaysAndSettlesEvenInLongFrames) {
 }
 
 TEST(Sway, MovesThePictureAroundWhereverTheNodeIsPut) {
+    const FreshStage fresh;
     Node& node = addToScene(R"(<Sway bob="10" pulse=".1" rock="4" spin="20" flicker=".5" period="2" phase=".5"/>)");
     node.position.y = 3;
     playFor(0.5f);

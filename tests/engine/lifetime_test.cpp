@@ -40,6 +40,7 @@ private:
 };
 
 TEST(Lifetime, CallbacksComeOnceAndInOrderAndDestructionWaitsForTheEndOfTheFrame) {
+    const FreshStage fresh;
     Log log;
     Node& parent = Stage::scene().addChild("parent");
     parent.setActive(false);
@@ -76,6 +77,7 @@ private:
 };
 
 TEST(Lifetime, EachPhaseOfAFrameFollowsTheTreeAsTheOneBeforeLeftIt) {
+    const FreshStage fresh;
     Log log;
     Node& first = Stage::scene().addChild("first");
     Node& second = Stage::scene().addChild("second");
@@ -96,6 +98,7 @@ TEST(Lifetime, EachPhaseOfAFrameFollowsTheTreeAsTheOneBeforeLeftIt) {
 }
 
 TEST(Lifetime, AnOwnerMayDieInTheMiddleOfItsRoutine) {
+    const FreshStage fresh;
     Log log;
     auto& probe = Stage::scene().addChild("probe").add<Probe>(log);
     probe.startRoutine(probe.countThenDie());
@@ -109,6 +112,7 @@ TEST(Lifetime, AnOwnerMayDieInTheMiddleOfItsRoutine) {
 }
 
 TEST(Lifetime, HidingStopsRoutinesButNotDelayedCalls) {
+    const FreshStage fresh;
     Log log;
     auto& probe = Stage::scene().addChild("probe").add<Probe>(log);
     probe.startRoutine(probe.noteAfter(0.1f, "routine"));
@@ -120,6 +124,7 @@ TEST(Lifetime, HidingStopsRoutinesButNotDelayedCalls) {
 }
 
 TEST(Lifetime, ATweenEndsWithItsOwnerAndItsCallbacksWithTheirListener) {
+    const FreshStage fresh;
     auto owner = std::make_unique<Object>();
     int updates = 0;
     owner->tween(0, 1, 1, [&](float) {
@@ -137,6 +142,7 @@ TEST(Lifetime, ATweenEndsWithItsOwnerAndItsCallbacksWithTheirListener) {
 }
 
 TEST(Lifetime, ListenersMayComeAndGoInTheMiddleOfAMessage) {
+    const FreshStage fresh;
     Log log;
     auto first = std::make_unique<Object>();
     auto second = std::make_unique<Object>();
@@ -159,6 +165,7 @@ TEST(Lifetime, ListenersMayComeAndGoInTheMiddleOfAMessage) {
 }
 
 TEST(Tween, BeginsFromTheValueAfterItsDelayAndLoopsBackAndForth) {
+    const FreshStage fresh;
     Node& node = Stage::scene().addChild("node");
     bool completed = false;
     node.moveToX(20, 1).delay(0.5f).ease(Ease::Linear).loops(2, Loop::Yoyo).onComplete(node, [&] { completed = true; });
@@ -174,6 +181,7 @@ TEST(Tween, BeginsFromTheValueAfterItsDelayAndLoopsBackAndForth) {
 }
 
 TEST(Stage, GameTimeStandsStillWhileSuspendedAwayOrScaledToNothingAndAStallIsClamped) {
+    const FreshStage fresh;
     for (const auto& pause : {+Stage::setSuspended, +Stage::setInBackground, +[](bool on) { Time::setScale(!on); }}) {
         pause(true);
         playFrames(10);
@@ -185,6 +193,7 @@ TEST(Stage, GameTimeStandsStillWhileSuspendedAwayOrScaledToNothingAndAStallIsCla
 }
 
 TEST(MainThread, RunsWorkTwoFramesAfterPickingItUp) {
+    const FreshStage fresh;
     Log log;
     MainThread::postDelayed([&] { log.push_back("delayed"); });
     MainThread::post([&] { log.push_back("a"); });

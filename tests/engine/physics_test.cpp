@@ -18,6 +18,7 @@ Names namesOf(Physics2D::Found found) {
 }
 
 TEST(Physics2D, QueriesSeeNodesAsTheyAreNow) {
+    const FreshStage fresh;
     Node& scene = addToScene(R"(<Node>
         <BoxCollider2D name="plank" box="4 .2" offset="2 0"/>
         <CircleCollider2D name="ball" radius="1" pos="3 0 -1"/>
@@ -52,6 +53,7 @@ void addBase() {
 }
 
 TEST(Physics2D, ABodyHangsUntilGivenGravityThenLandsOnce) {
+    const FreshStage fresh;
     addBase();
     Body2D& scoop = addScoop({0, 5});
     Names touched;
@@ -69,6 +71,7 @@ TEST(Physics2D, ABodyHangsUntilGivenGravityThenLandsOnce) {
 }
 
 TEST(Physics2D, ATowerStandsTwentyHighUnlessBuiltBadly) {
+    const FreshStage fresh;
     for (const float lean : {0.0f, 0.5f}) {
         addBase();
         Ref<Body2D> top;
@@ -83,6 +86,7 @@ TEST(Physics2D, ATowerStandsTwentyHighUnlessBuiltBadly) {
 }
 
 TEST(Physics2D, AContactHandlerMayRemoveEverything) {
+    const FreshStage fresh;
     addBase();
     int calls = 0;
     for (const float x : {-1.2f, 1.2f}) {
@@ -96,6 +100,7 @@ TEST(Physics2D, AContactHandlerMayRemoveEverything) {
 }
 
 TEST(Physics2D, ABodyIsDrawnEvenlyBetweenStepsButJumpsWhenPut) {
+    const FreshStage fresh;
     Body2D& scoop = addScoop({0, 0});
     scoop.gravityScale = 0;
     scoop.velocity = {6, 0};
@@ -137,6 +142,7 @@ protected:
         });
     }
 
+    const FreshStage fresh;
     Node& lane = addToScene(R"(<Node pos="0 0 -9">
         <BoxCollider3D name="floor" box="8 1 30" pos="0 -.5 -5"/>
         <BoxCollider3D name="hole" box="40 20 4" pos="0 0 16" trigger="true"/>

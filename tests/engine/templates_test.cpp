@@ -17,6 +17,7 @@ public:
 const ComponentType<TestCard> testCardType;
 
 TEST(Templates, PiecesAndStylesFillInWhatAnElementLeavesOut) {
+    const FreshStage fresh;
     Node& root = test::stage(R"(
         <Style name="cheap" price="1" scale="2"/>
         <Piece name="Card" word="none">
@@ -32,6 +33,7 @@ TEST(Templates, PiecesAndStylesFillInWhatAnElementLeavesOut) {
 }
 
 TEST(Templates, AnErrorNamesTheFileTheLineAndTheField) {
+    const FreshStage fresh;
     const std::pair<const char*, const char*> cases[]{
         {"\n<TestCard/>", "test.xml:2: icon"},
         {"<TestCard price='a lot'><Node name='icon'/></TestCard>", "test.xml:1: price"},
@@ -48,6 +50,7 @@ TEST(Templates, AnErrorNamesTheFileTheLineAndTheField) {
 }
 
 TEST(Pool, ReusesBeforeItCopiesAndPassesOverADestroyedItem) {
+    const FreshStage fresh;
     Pool<TestCard> pool{test::stage("<TestCard price='3'><Node name='icon'/></TestCard>").get<TestCard>()};
     TestCard& copy = Extends::obtain(pool);
     EXPECT_EQ(copy.price, 3);

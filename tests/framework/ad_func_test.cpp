@@ -21,7 +21,13 @@ struct FakeView : AdView {
 class AdRegistry : public testing::Test {
 protected:
     AdRegistry() {
+        AdFunc::init();
         AdFunc::onAdShow = [this](AdType) { heard.push_back("hook"); };
+    }
+    /// The registry is the game's for the whole run: a test leaves it as it found it.
+    ~AdRegistry() override {
+        AdFunc::init();
+        AdFunc::onAdShow = nullptr;
     }
 
     static FakeView& addRewardedProvider() {

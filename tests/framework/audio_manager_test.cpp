@@ -33,6 +33,7 @@ protected:
 
 TEST_F(AudioManagerTest, AskingAgainForAnEffectKeepsItsPlayerBusyWithoutRestartingIt) {
     ASSERT_FLOAT_EQ(AudioClip::find("star_SCORE")->length(), 1.1f);
+    EXPECT_EQ(AudioClip::find("star_SCORE")->name(), "Star_score") << "as the bundle spells it";
     audio.playSfx("Star_score");
     wait(1);
     audio.playSfx("Star_score");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
+#include "engine/scene/stage.h"
 #include "engine/storage/preferences.h"
 #include "support/bundles.h"
 
@@ -20,6 +21,11 @@ protected:
             loaded.push_back(file);
             return Assets::read(file + ".json").value();
         };
+    }
+    /// The language and its texts are the run's: the next test starts as a new run does.
+    ~LocalizationTest() override {
+        Stage::shutDown();
+        Preferences::instance().close();
     }
 
     std::vector<std::string> loaded;

@@ -24,8 +24,9 @@ class StreamerFigure : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         for (const char* name : {"atlas", "ui", "text"}) mountBundle(name);
-        JsonData::load(true);
     }
+    /// The tables are the run's, and each test's shut-down ends its run.
+    StreamerFigure() { JsonData::load(true); }
     ~StreamerFigure() override { Stage::shutDown(); }
 
     static Figure& stage(std::string_view xml) { return *Stage::scene().addChild(Templates::build(xml)).get<Figure>(); }

@@ -11,8 +11,10 @@
 #include "app/options.h"
 #include "engine/assets/bundle_name.h"
 #include "framework/assets/asset_manager.h"
+#include "pack/files.h"
 #include "playtest/script.h"
 #include "support/play_test.h"
+#include "support/zero_entry.h"
 
 namespace ringlight {
 namespace {
@@ -28,12 +30,25 @@ void flipMiddleBytes(const fs::path& file) {
     stream << std::string(200, '?');
 }
 
+/// The list at the end of the file names its entries a second time; there, damage would pass every checksum.
+void renameALastEntry(const fs::path& file) {
+    std::string bytes = pack::readFile(file);
+    bytes[bytes.rfind(".json") - 1] ^= 1;
+    pack::writeFile(file, bytes);
+}
+
+void addAnEntryThatInflatesWithoutEnd(const fs::path& file) {
+    test::addZeroEntry(file, "huge.json", Bundle::kLargestEntry + 1);
+}
+
 TEST_F(StartUp, ABundleThatIsMissingCutOffOrCorruptIsNamedOnTheSplash) {
     const std::pair<const char*, void (*)(const fs::path&)> cases[]{
         {"ui", [](const fs::path& file) { fs::remove(file); }},
         {"text", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
         {"atlas", flipMiddleBytes},
         {"audio", flipMiddleBytes},
+        {"text", renameALastEntry},
+        {"ui", addAnEntryThatInflatesWithoutEnd},
     };
     options.app.bundleFolder = options.app.dataFolder / "bundles";
     for (const auto& [bundle, damage] : cases) {

@@ -34,6 +34,7 @@ protected:
 
     ~ServicesTest() override {
         Stage::shutDown();
+        Preferences::instance().close();
         std::filesystem::remove_all(folder);
     }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
+#include "engine/scene/stage.h"
 #include "engine/storage/preferences.h"
 #include "game/state/game_data.h"
 #include "game/tables/json_data.h"
@@ -22,6 +23,11 @@ protected:
         mountBundle("text");
         JsonData::load(true);
         startFrom("");
+    }
+    /// The state, the tables and the clock are the run's: the next test starts as a new run does.
+    ~GameStateTest() override {
+        Stage::shutDown();
+        Preferences::instance().close();
     }
 
     /// Starts again with only what has been committed.

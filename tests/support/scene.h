@@ -7,6 +7,17 @@
 
 namespace ringlight {
 
+/// A test that puts nodes on the stage holds one, so that it starts as a run does, on an empty stage with the clock at
+/// nought, and takes what it added away with it: a node left behind would go on running, and calling back, in the next
+/// test.
+class FreshStage {
+public:
+    FreshStage() { Stage::shutDown(); }
+    ~FreshStage() { Stage::shutDown(); }
+    FreshStage(const FreshStage&) = delete;
+    FreshStage& operator=(const FreshStage&) = delete;
+};
+
 inline Node& addToScene(std::string_view xml) {
     return Stage::scene().addChild(Templates::build(xml));
 }

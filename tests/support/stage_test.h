@@ -8,6 +8,7 @@
 #include "engine/scene/stage.h"
 #include "engine/templates/template_source.h"
 #include "engine/templates/templates.h"
+#include "support/scene.h"
 
 namespace ringlight::test {
 

@@ -61,4 +61,11 @@ std::optional<std::string> read(std::string_view entry) {
     return std::nullopt;
 }
 
+std::optional<std::string> spelling(std::string_view entry) {
+    for (const auto& bundle : library().bundles) {
+        if (const std::string* spelt = bundle->spelling(entry)) return *spelt;
+    }
+    return std::nullopt;
+}
+
 }  // namespace ringlight::Assets

@@ -19,5 +19,7 @@ const Atlas* findAtlas(std::string_view name);
 
 /// An entry by its whole name, such as "room.json".
 std::optional<std::string> read(std::string_view entry);
+/// The whole name of an entry, in any case, as the bundle that holds it spells it.
+std::optional<std::string> spelling(std::string_view entry);
 
 }  // namespace ringlight::Assets

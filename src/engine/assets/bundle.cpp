@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <array>
+#include <new>
 #include <stdexcept>
 
 #include "engine/assets/bundle_name.h"
@@ -16,7 +17,9 @@ std::shared_ptr<Bundle> Bundle::open(const std::filesystem::path& path) {
 
 Bundle::Bundle(std::filesystem::path path) : path_(std::move(path)) {
     int error = 0;
-    zip_t* archive = zip_open(path_.c_str(), ZIP_RDONLY, &error);
+    // The consistency check compares each entry's own header with the list at the end, so that a name damaged in
+    // the list is caught here and not taken later for an entry that is missing.
+    zip_t* archive = zip_open(path_.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!archive && error == ZIP_ER_NOENT) fail("is missing");
     if (!archive) fail(error == ZIP_ER_OPEN || error == ZIP_ER_READ ? "cannot be read" : "is damaged");
     archive_.reset(archive, zip_discard);
@@ -30,17 +33,24 @@ Bundle::Bundle(std::filesystem::path path) : path_(std::move(path)) {
     }
 }
 
-bool Bundle::has(std::string_view entry) const {
-    return indexes_.contains(foldCase(entry));
+const std::string* Bundle::spelling(std::string_view entry) const {
+    const auto index = indexes_.find(foldCase(entry));
+    return index == indexes_.end() ? nullptr : &entries_[index->second];
 }
 
 std::string Bundle::read(std::string_view entry) const {
     const auto index = indexes_.find(foldCase(entry));
     if (index == indexes_.end()) fail(fmt::format("has no entry {}", entry));
+    try {
+        return readIndex(entry, index->second);
+    } catch (const std::bad_alloc&) {
+        fail(fmt::format("needs more memory than there is for {}", entry));
+    }
+}
 
+std::string Bundle::readIndex(std::string_view entry, std::uint64_t index) const {
     const std::scoped_lock lock(mutex_);
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive_.get(), index->second, 0),
-                                                                 zip_fclose);
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive_.get(), index, 0), zip_fclose);
     // The size that a damaged file claims cannot be trusted, and the checksum is only compared on reading past the end.
     std::string bytes;
     std::array<char, 1 << 16> chunk;
@@ -48,6 +58,9 @@ std::string Bundle::read(std::string_view entry) const {
         const zip_int64_t count = file ? zip_fread(file.get(), chunk.data(), chunk.size()) : -1;
         if (count < 0) fail(fmt::format("is damaged at {}", entry));
         if (count == 0) return bytes;
+        if (bytes.size() + static_cast<std::size_t>(count) > kLargestEntry) {
+            fail(fmt::format("is damaged at {}, which grows past {} MiB", entry, kLargestEntry >> 20));
+        }
         bytes.append(chunk.data(), static_cast<std::size_t>(count));
     }
 }

@@ -11,6 +11,8 @@
 namespace ringlight {
 namespace {
 
+constexpr std::string_view kSuffix = ".ogg";
+
 /// A page's capture pattern and version; its granule position counts the frames up to the page's end.
 constexpr std::string_view kPageMark{"OggS\0", 5};
 constexpr std::size_t kGranuleOffset = 6;
@@ -41,9 +43,11 @@ const AudioClip* AudioClip::find(std::string_view name) {
     static std::map<std::string, AudioClip> clips;
     const std::string key = foldCase(name);
     if (const auto known = clips.find(key); known != clips.end()) return &known->second;
-    std::optional<std::string> ogg = Assets::read(key + ".ogg");
+    // Named as the bundle spells it, so that a clip's name does not depend on how it was first asked for.
+    const std::optional<std::string> entry = Assets::spelling(std::string(key).append(kSuffix));
+    std::optional<std::string> ogg = entry ? Assets::read(*entry) : std::nullopt;
     if (!ogg) return nullptr;
-    return &clips.try_emplace(key, std::string(name), std::move(*ogg)).first->second;
+    return &clips.try_emplace(key, entry->substr(0, entry->size() - kSuffix.size()), std::move(*ogg)).first->second;
 }
 
 AudioClip::AudioClip(std::string name, std::string ogg)

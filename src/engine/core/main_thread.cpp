@@ -58,4 +58,10 @@ void step() {
     }
 }
 
+void clear() {
+    const std::lock_guard lock(postedMutex);
+    posted.clear();
+    pickedUp.clear();
+}
+
 }  // namespace ringlight::MainThread

@@ -12,5 +12,7 @@ void postDelayed(Action work);
 
 /// Picks up new work and runs what is due. The stage calls it once a frame.
 void step();
+/// Drops the work still waiting, at the end of a run: it belongs to objects that are gone.
+void clear();
 
 }  // namespace ringlight::MainThread

@@ -78,6 +78,10 @@ int Time::advance(float seconds, bool suspended) {
     return steps;
 }
 
+void Time::restart() {
+    frameClock = FrameClock{};
+}
+
 WallClock::TimePoint WallClock::now() {
     if (!givenTime) return toLocal(deviceTime());
     return *givenTime + std::chrono::round<std::chrono::milliseconds>(sinceGivenTime);

@@ -31,6 +31,8 @@ float fixedFraction();
 
 /// Begins a frame and returns how many fixed steps fall into it. The stage calls it.
 int advance(float seconds, bool suspended);
+/// Back to the clock of start-up, for a new run in the same process.
+void restart();
 
 }  // namespace Time
 

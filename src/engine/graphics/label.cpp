@@ -1,5 +1,7 @@
 #include "engine/graphics/label.h"
 
+#include "engine/core/run_state.h"
+
 namespace ringlight {
 namespace {
 
@@ -92,5 +94,8 @@ void Label::draw(Painter& painter, const DrawState& state) {
     textPainter_.draw(painter, layoutFor(state.pixel), state.toWorld * layoutToNode(state.pixel),
                       {color.withAlpha(1), outline, outlineInEms(), state.tint.withAlpha(opacity)});
 }
+
+/// Another run in the same process starts with these as the first run did.
+[[maybe_unused]] const bool kRestarts = RunState::keep(Label::translateWritten);
 
 }  // namespace ringlight

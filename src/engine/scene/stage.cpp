@@ -1,6 +1,7 @@
 #include "engine/scene/stage.h"
 
 #include "engine/core/main_thread.h"
+#include "engine/core/run_state.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_router.h"
 #include "engine/scene/scene_tree.h"
@@ -120,6 +121,12 @@ void shutDown() {
     endScene();
     for (const auto& kept : root().children()) kept->destroy();
     tree().destroyDoomed();
+    MainThread::clear();
+    PointerRouter::cancel();
+    Input::dropEvents();
+    Time::restart();
+    state = State{};
+    RunState::restart();
 }
 
 }  // namespace ringlight::Stage

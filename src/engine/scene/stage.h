@@ -56,7 +56,8 @@ void setFocused(bool focused);
 void setInBackground(bool away);
 bool isInBackground();
 
-/// Disables and destroys everything, the scene first.
+/// Disables and destroys everything, the scene first, and drops the work still waiting. The stage, the clock and every
+/// kept static are then as at start-up, ready for another run in the same process.
 void shutDown();
 
 }  // namespace Stage

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/run_state.h"
+
 namespace ringlight {
 
 void AdView::show(const Object& asker, AdAnswer answer, const std::string& eventName) {
@@ -76,5 +78,11 @@ void AdFunc::setAdEnable(AdType adType, bool enable) {
 void AdFunc::onUpdate(float dt) {
     for (const auto& adapter : adapters) adapter->onUpdate(dt);
 }
+
+/// Another run in the same process starts with these as the first run did.
+[[maybe_unused]] const bool kRestarts = [] {
+    RunState::onRestart(AdFunc::init);
+    return RunState::keep(AdFunc::onAdShow);
+}();
 
 }  // namespace ringlight

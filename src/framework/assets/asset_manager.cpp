@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/run_state.h"
 #include "engine/templates/template_source.h"
 #include "engine/templates/templates.h"
 #include "framework/boot/game_core.h"
@@ -50,5 +51,8 @@ std::unique_ptr<Node> AssetManager::build(std::string_view name, std::string_vie
 Node& AssetManager::instantiate(std::string_view name, std::string_view bundleName, Node& parent) const {
     return parent.addChild(build(name, bundleName));
 }
+
+/// Another run in the same process starts with these as the first run did.
+[[maybe_unused]] const bool kRestarts = RunState::keep(AssetManager::builtIn);
 
 }  // namespace ringlight

@@ -1,5 +1,6 @@
 #include "framework/controls/my_button.h"
 
+#include "engine/core/run_state.h"
 #include "framework/util/pool.h"
 
 namespace ringlight {
@@ -27,5 +28,8 @@ void MyButton::click() {
     // A copy, since the callback may replace itself.
     if (const Action callback = onClickCallback) callback();
 }
+
+/// Another run in the same process starts with these as the first run did.
+[[maybe_unused]] const bool kRestarts = RunState::keep(MyButton::defaultOnclickAction);
 
 }  // namespace ringlight

@@ -1,5 +1,6 @@
 #include "game/economy/formulas.h"
 
+#include "engine/core/run_state.h"
 #include "framework/util/amounts.h"
 #include "framework/util/extends.h"
 #include "game/state/game_data.h"
@@ -126,6 +127,8 @@ int calcMergeItemPrice(int purchases) {
 
 ColabChar nextColabChar() {
     static std::vector<ColabChar> colabChars;
+    // The bag is the run's: another run in the same process draws from a full one.
+    [[maybe_unused]] static const bool restarts = RunState::keep(colabChars);
     if (colabChars.empty()) {
         colabChars = {ColabChar::Ferosk, ColabChar::Tavrinex, ColabChar::Halvorn};
         Vector3Extensions::shuffle(colabChars);

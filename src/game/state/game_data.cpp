@@ -1,6 +1,7 @@
 #include "game/state/game_data.h"
 
 #include "engine/core/bus.h"
+#include "engine/core/run_state.h"
 #include "framework/ads/ad_func.h"
 #include "game/game_events.h"
 #include "services/ads/ads_controller.h"
@@ -63,5 +64,8 @@ void GameData::checkAdVisible() {
 void GameData::increase(int questType, int amount, int targetId) {
     if (userGroup.dailyQuestGroup.increase(questType, amount, targetId)) save();
 }
+
+/// Another run in the same process starts with these as the first run did.
+[[maybe_unused]] const bool kRestarts = RunState::keep(GameData::instance);
 
 }  // namespace ringlight

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/bus.h"
+#include "engine/core/run_state.h"
 #include "framework/util/amounts.h"
 #include "game/game_events.h"
 #include "game/state/game_data.h"
@@ -43,5 +44,8 @@ bool IapGroup::isPurchased(IAP_ID pack) const {
     const IapPack* found = getPack(pack);
     return found && found->isPurchased();
 }
+
+/// Another run in the same process starts with these as the first run did.
+[[maybe_unused]] const bool kRestarts = RunState::keep(IapPack::buttonPos);
 
 }  // namespace ringlight

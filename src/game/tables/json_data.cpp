@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/run_state.h"
 #include "framework/util/extends.h"
 
 namespace ringlight {
@@ -117,5 +118,9 @@ void JsonData::linkSubRewards() {
         }
     }
 }
+
+/// Another run in the same process starts with these as the first run did.
+[[maybe_unused]] const bool kRestarts =
+    RunState::keep(MAX_ITEM_LEVEL, JsonData::instance, JsonData::currentDressUpQuestIdx);
 
 }  // namespace ringlight

@@ -7,6 +7,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/bus.h"
+#include "engine/core/run_state.h"
 #include "engine/graphics/label.h"
 #include "engine/storage/preferences.h"
 #include "framework/core_events.h"
@@ -108,5 +109,7 @@ std::string LocalizationGetter::GetCached(const std::string& key) {
     const std::string text = lookUp(key, indices[key]);
     return text.empty() ? key : text;
 }
+
+const bool Localization::restarts_ = RunState::keep(loadFileDelegate, mTexts, mLanguageTemp);
 
 }  // namespace ringlight

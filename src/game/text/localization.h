@@ -44,6 +44,8 @@ private:
     static constexpr std::string_view mFolder = "Data";
     static inline std::vector<std::string> mTexts;
     static inline std::string mLanguageTemp;
+    /// Another run in the same process starts with the statics as the first run did.
+    static const bool restarts_;
 };
 
 /// A text that is looked up by key only once, with something to show in its place when it is missing.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/run_state.h"
 #include "framework/audio/audio_manager.h"
 
 namespace ringlight::inline minigame_clean_game {
@@ -170,5 +171,8 @@ void CleanGame::skipGame() {
     complete();
     dropTool();
 }
+
+/// Another run in the same process starts with these as the first run did.
+[[maybe_unused]] const bool kRestarts = RunState::keep(CleanGame::game);
 
 }  // namespace ringlight::inline minigame_clean_game

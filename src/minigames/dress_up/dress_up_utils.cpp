@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/run_state.h"
+
 namespace ringlight::inline vantora {
 namespace {
 
@@ -24,5 +26,8 @@ void DressUpUtils::buildSkin(Figure& skeleton, const std::array<int, kParts>& nu
     skeleton.setSkins(names);
     skeleton.setAnimation(0, "idle1", true);
 }
+
+/// Another run in the same process starts with these as the first run did.
+[[maybe_unused]] const bool kRestarts = RunState::keep(DressUpUtils::defaultSuit);
 
 }  // namespace ringlight::inline vantora

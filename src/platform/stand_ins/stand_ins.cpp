@@ -1,5 +1,6 @@
 #include "platform/stand_ins/stand_ins.h"
 
+#include "engine/core/run_state.h"
 #include "engine/scene/stage.h"
 #include "platform/platform.h"
 #include "platform/stand_ins/courier.h"
@@ -35,5 +36,10 @@ Behaviour& behaviour() {
     static Behaviour current;
     return current;
 }
+
+/// Another run in the same process starts with these as the first run did.
+[[maybe_unused]] const bool kRestarts = RunState::keep(
+    Platform::mediation, Platform::adNetwork, Platform::consent, Platform::analytics, Platform::attribution,
+    Platform::remoteConfig, Platform::notifications, Platform::review, behaviour());
 
 }  // namespace ringlight::StandIns

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/run_state.h"
 #include "engine/window/url.h"
 #include "game/state/game_data.h"
 #include "platform/platform.h"
@@ -45,5 +46,7 @@ void ReviewFlow::storeRate() {
     if (GameData::instance) GameData::instance->tutGroup.tutRate.setValue(true);
     openUrl(std::string(kStorePage) + BuildSettings::applicationId());
 }
+
+const bool ReviewFlow::restarts_ = RunState::keep(running_);
 
 }  // namespace ringlight

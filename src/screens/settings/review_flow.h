@@ -16,6 +16,8 @@ private:
     static void finish(bool succeeded);
 
     static inline bool running_ = false;
+    /// Another run in the same process starts with the statics as the first run did.
+    static const bool restarts_;
 };
 
 }  // namespace ringlight

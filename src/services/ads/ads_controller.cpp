@@ -1,5 +1,6 @@
 #include "services/ads/ads_controller.h"
 
+#include "engine/core/run_state.h"
 #include "engine/scene/stage.h"
 #include "services/ads/app_open_ad_manager.h"
 #include "services/ads/config_ids_ads.h"
@@ -157,5 +158,14 @@ void AdsController::ActiveCountTimeMenu() {
         ActiveCountTimeMenu();
     });
 }
+
+/// Another run in the same process starts with these as the first run did.
+[[maybe_unused]] const bool kRestarts =
+    RunState::keep(AdsController::CAPPING_TIME_INTER_BY_INTER_NOW,
+                   AdsController::CAPPING_TIME_INTER_BY_REWARD_VIDEO_NOW, AdsController::TIME_AOA_SHOWINTERTITIAL,
+                   AdsController::VALUE_CONFIG_INTER_LEVEL_SHOW, AdsController::AOA_FIRST_OPEN_ACTIVE,
+                   AdsController::TIME_DELAY_RESET_COLLAPBANNER, AdsController::VALUE_CONFIG_LEVEL_SHOW_RATE,
+                   AdsController::AOA_RESUME_ACTIVE, AdsController::m_TimeShowInterstitial,
+                   AdsController::isCallShowBanner, AdsController::interAdShowing, AdsController::rewardAdShowing);
 
 }  // namespace ringlight

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/run_state.h"
 #include "platform/on_main_thread.h"
 #include "platform/platform.h"
 #include "services/ads/ads_controller.h"
@@ -41,8 +42,11 @@ NetworkAd::Listener fullScreenListener(const char* title, bool& showing, std::fu
 }  // namespace
 
 AppOpenAdManager& AppOpenAdManager::Instance() {
-    static AppOpenAdManager instance;
-    return instance;
+    // Made afresh for each run, so that a run in the same process after another finds none of its loads or tries.
+    static std::unique_ptr<AppOpenAdManager> instance;
+    [[maybe_unused]] static const bool restarts = RunState::keep(instance);
+    if (!instance) instance = std::make_unique<AppOpenAdManager>();
+    return *instance;
 }
 
 void AppOpenAdManager::CheckWaitLoadAd() {
@@ -240,5 +244,8 @@ NetworkAd::Listener AppOpenAdManager::rewardedListener() {
 void AppOpenAdManager::answerRewarded(bool earned) {
     if (const AdAnswer answer = std::exchange(pendingAnswer_, nullptr)) answer(earned);
 }
+
+const bool AppOpenAdManager::restarts_ = RunState::keep(isBannerCollapLoaded, inited, isActiveCountTimeLoaded,
+                                                        isActiveBannerCollap, firstShowBanner, isBannerLoaded);
 
 }  // namespace ringlight

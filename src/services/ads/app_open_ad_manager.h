@@ -83,6 +83,8 @@ private:
     static inline bool isActiveBannerCollap = false;     ///< the banner is meant to be seen
     static inline bool firstShowBanner = false;          ///< it has been shown at least once
     static inline bool isBannerLoaded = false;           ///< it holds an ad that has not been shown yet
+    /// Another run in the same process starts with the statics as the first run did.
+    static const bool restarts_;
 };
 
 }  // namespace ringlight

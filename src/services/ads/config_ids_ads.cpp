@@ -1,5 +1,6 @@
 #include "services/ads/config_ids_ads.h"
 
+#include "engine/core/run_state.h"
 #include "services/settings/build_settings.h"
 
 namespace ringlight {
@@ -22,5 +23,12 @@ void ConfigIdsAds::load() {
     };
     for (const auto& [name, target] : settings) *target = BuildSettings::get(name);
 }
+
+/// Another run in the same process starts with these as the first run did.
+[[maybe_unused]] const bool kRestarts = RunState::keep(
+    ConfigIdsAds::mediationKey, ConfigIdsAds::RewardedAdUnitId, ConfigIdsAds::InterstitialAdUnitId,
+    ConfigIdsAds::BannerAdUnitId, ConfigIdsAds::MAX_AOA_AdUnitId, ConfigIdsAds::MRecAdUnitId, ConfigIdsAds::_adUnitId,
+    ConfigIdsAds::_adInterID, ConfigIdsAds::_adRewardID, ConfigIdsAds::ID_TIER_1, ConfigIdsAds::ID_TIER_2,
+    ConfigIdsAds::ID_TIER_3, ConfigIdsAds::_adNativeId);
 
 }  // namespace ringlight

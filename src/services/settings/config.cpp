@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/storage/preferences.h"
 #include "services/analytics/firebase_manager.h"
@@ -99,5 +100,29 @@ void Config::SetRate() {
 bool Config::GetRate() {
     return kRated.isOn();
 }
+
+/// Another run in the same process starts with these as the first run did.
+[[maybe_unused]] const bool kRestarts = RunState::keep(
+    Config::ACTIVE_INTER_ADS, Config::ENABLE_GMA_FLAG_GDPR, Config::ACTIVE_DEBUG_LOG, Config::BREAK_AOA_FIRST_OPEN,
+    Config::ENABLE_BANNER_ACTIVE, Config::ENABLE_AOA_ACTIVE, Config::ENABLE_INTER_BACK_POPUP,
+    Config::ACTIVE_CHECK_TYPE_USER, Config::ACTIVE_BANNER_ALWAY_TYPE_USER,
+    Config::CAPPING_FREE_USER_TIME_INTER_BY_INTER, Config::CAPPING_FREE_USER_TIME_INTER_BY_REWARD,
+    Config::CAPPING_PURCHASE_USER_TIME_INTER_BY_INTER, Config::CAPPING_PURCHASE_USER_TIME_INTER_BY_REWARD,
+    Config::CAPPING_ADS_USER_TIME_INTER_BY_INTER, Config::CAPPING_ADS_USER_TIME_INTER_BY_REWARD,
+    Config::CAPPING_FREE_2_USER_TIME_INTER_BY_INTER, Config::CAPPING_FREE_2_USER_TIME_INTER_BY_REWARD,
+    Config::COUNT_PURCHASE_GET_PURCHASE_1, Config::COUNT_PURCHASE_GET_PURCHASE_2, Config::COUNT_VIEW_GET_ADS_1,
+    Config::COUNT_VIEW_GET_ADS_2, Config::SECOND_BUY_PURCHASE_ADD, Config::SECOND_VIEW_REWARD_ADD,
+    Config::TIME_FIRST_CHECK_TYPE_USER, Config::isCheckConnetNetwork, Config::TIME_INTER_AUTO_INGAME,
+    Config::LEVEL_FIRST_CHECK_TYPE_USER, Config::MAX_COUNT_CHECK_WAIT, Config::TILE_WIN_RATE_E,
+    Config::MAX_COUNT_LEVEL_CHECK_RATE_WIN_E, Config::MAX_COUNT_LEVEL_CHECK_RATE_WIN_SUM, Config::TIME_ADD_WAIT_CHECK,
+    Config::MAX_TIME_START_TO_END_LEVEL, Config::TIME_ADD_TO_TYPE_USER_DROP, Config::TIME_MENU_CHECK_USER_WHAT_DOING,
+    Config::TIME_MAX_MENU_CHECK_TO_LEVEL_START, Config::FIRST_LOAD_ADS_DONE, Config::showInterOnPause,
+    Config::currLevel, Config::isActiveBanner, Config::isActiveInter, Config::isActiveAOA, Config::isActiveAOA_Switch,
+    Config::isActiveVideoReward, Config::TYPE_USER_NOW, Config::COUNT_TIME_INGAME, Config::countRewardedAds,
+    Config::countPurchase, Config::countLevelStart_Sum, Config::countLevelLose_Sum, Config::countLevelWin_Sum,
+    Config::countLevelQuit_Sum, Config::countLevelStart_E, Config::countLevelLose_E, Config::countLevelWin_E,
+    Config::countLevelQuit_E, Config::START_POINT_CHECK_TIME, Config::isFirstCheckUserDone,
+    Config::isFirstCheckDownTime, Config::canCheckFirstAOA, Config::InitedDetectUser, Config::isActiveTimeMenu,
+    Config::countTimeMenu);
 
 }  // namespace ringlight

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/run_state.h"
 #include "platform/on_main_thread.h"
 #include "platform/platform.h"
 #include "services/ads/ads_controller.h"
@@ -95,8 +96,11 @@ struct CopyValue {
 }  // namespace
 
 FirebaseRemoteConfig& FirebaseRemoteConfig::Instance() {
-    static FirebaseRemoteConfig instance;
-    return instance;
+    // Made afresh for each run, so that a run in the same process after another finds none of its loads or tries.
+    static std::unique_ptr<FirebaseRemoteConfig> instance;
+    [[maybe_unused]] static const bool restarts = RunState::keep(instance);
+    if (!instance) instance = std::make_unique<FirebaseRemoteConfig>();
+    return *instance;
 }
 
 void FirebaseRemoteConfig::InitializeFirebase() {
@@ -149,5 +153,8 @@ void FirebaseRemoteConfig::ChangeConfigByFetch() {
     Config::InitedDetectUser = false;
     AdsController::instance->ActiveFetchFirebaseDone();
 }
+
+/// Another run in the same process starts with these as the first run did.
+[[maybe_unused]] const bool kRestarts = RunState::keep(FirebaseRemoteConfig::countFailedFetch);
 
 }  // namespace ringlight

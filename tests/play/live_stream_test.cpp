@@ -380,7 +380,7 @@ TEST_F(LiveStream, OnceAGiftHasBeenTakenALivelyStreamBringsGiftsThatCostAnAd) {
 // A gift that has gone leaves its place free, and the next one takes the lowest free place rather than one above
 // as many as there are: that one may be taken, and two bubbles would lie one on the other.
 TEST_F(LiveStream, ANewGiftTakesTheLowestFreePlaceAndCoversNoOther) {
-    const auto bubble = [this](int nth) { return fmt::format("poolBubbleGift/myButton[{}]", nth); };
+    const auto bubble = [](int nth) { return fmt::format("poolBubbleGift/myButton[{}]", nth); };
     const auto bubbleY = [&](int nth) { return centerOf(game().node(bubble(nth))).y; };
     const auto tapUntilTwoGifts = [&] {
         const double deadline = Time::now() + 60;

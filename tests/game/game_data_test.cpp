@@ -187,7 +187,8 @@ TEST_F(GameDataTest, AccessoriesComeOffAgainAndOnlyWhatIsWornEarns) {
     const MergeItemData* firstTop = getMergeItemData(EquipItemType::Top, 1);
     const MergeItemData* top = getMergeItemData(EquipItemType::Top, 9);
     const MergeItemData* accessory = getMergeItemData(EquipItemType::Accessories, 9);
-    EXPECT_TRUE(outfit.isEquipped(firstTop));
+    EXPECT_FALSE(outfit.isEquipped(firstTop)) << "she wears her own top, which earns nothing";
+    EXPECT_EQ(outfit.bonusTap, 0);
 
     EXPECT_TRUE(outfit.addSkin(top, false));
     EXPECT_TRUE(outfit.addSkin(accessory, true));

@@ -441,6 +441,32 @@ TEST_F(LiveStream, OnceAGiftHasBeenTakenALivelyStreamBringsGiftsThatCostAnAd) {
     EXPECT_TRUE(game().waitFor([&gifts] { return gifts == 1; }, 20));
 }
 
+// A gift that has gone leaves its place free, and the next one takes the lowest free place rather than one above
+// as many as there are: that one may be taken, and two bubbles would lie one on the other.
+TEST_F(LiveStream, ANewGiftTakesTheLowestFreePlaceAndCoversNoOther) {
+    const auto bubble = [](int nth) { return fmt::format("poolBubbleGift/myButton[{}]", nth); };
+    const auto bubbleY = [&](int nth) { return centerOf(game().node(bubble(nth))).y; };
+    const auto tapUntilTwoGifts = [&] {
+        const double deadline = Time::now() + 60;
+        while (!game().sees(bubble(2)) && Time::now() < deadline) game().tap(kStream);
+        ASSERT_TRUE(game().sees(bubble(2)));
+        ASSERT_FALSE(game().sees(bubble(3)));
+    };
+    startInHub();
+    goLive();
+    tapUntilTwoGifts();
+    const int lower = bubbleY(1) > bubbleY(2) ? 1 : 2;
+    const float lowestPlace = bubbleY(lower);
+    const float upperPlace = bubbleY(3 - lower);
+
+    game().click(bubble(lower));
+    ASSERT_TRUE(game().waitFor([&] { return !game().sees(bubble(2)); }, 20)) << "the lower gift is taken";
+    tapUntilTwoGifts();
+    const std::array places{bubbleY(1), bubbleY(2)};
+    EXPECT_THAT(places,
+                testing::UnorderedElementsAre(testing::FloatNear(lowestPlace, 1), testing::FloatNear(upperPlace, 1)));
+}
+
 TEST_F(LiveStream, AGiftUpgradeBoughtBetweenStreamsBringsGiftsSoonerInTheNext) {
     startInHub();
     // Untapped, the streamer has no stamina to bring gifts of its own: these come by the clock alone.

@@ -131,5 +131,30 @@ TEST_F(Settings, TheSlidersSetTheVolumeOfTheirLayerAndTheLinksOpenTheirPages) {
     setUrlOpener(nullptr);
 }
 
+// At full volume the knob stands half past the end of its track; wherever the player presses it, it is taken, and
+// follows the pointer from there without a jump.
+TEST_F(Settings, AKnobIsTakenWhereverItIsPressed) {
+    launch();
+    player(1, 0, 0);
+    openHub();
+    game().click("btnSetting");
+    game().wait(kSettle);
+    const Node& track = game().node("scrollMusic");
+    const Node& knob = game().node("scrollMusic/knob");
+    const float halfKnob = knob.size().x / 2;
+    const float halfway = track.size().x / 2;
+    const auto musicVolume = [] { return audioManager().players(AudioManager::MUSIC).front().volume(); };
+    ASSERT_FLOAT_EQ(musicVolume(), 1);
+
+    for (const float onKnob : {-0.7f * halfKnob, 0.0f, 0.4f * halfKnob, 0.9f * halfKnob}) {
+        SCOPED_TRACE(onKnob);
+        const Vec2 pressed = centerOf(knob) + Vec2{onKnob, 0};
+        game().drag(pressed, pressed - Vec2{halfway, 0});
+        EXPECT_NEAR(musicVolume(), 0.5f, 0.01f);
+        game().drag(centerOf(knob), centerOf(knob) + Vec2{track.size().x, 0});
+        EXPECT_FLOAT_EQ(musicVolume(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace ringlight

@@ -93,6 +93,24 @@ TEST_F(Story, AFirstLaunchPlaysTheOpeningToItsEndScreenWhichWaitsForThePlayer) {
     game().untilMode(Game::MergeMakeup);
 }
 
+// On a first launch the consent question covers the street; the story must not play on unseen beneath it.
+TEST_F(Story, TheOpeningBeginsOnlyOnceTheConsentQuestionIsAnswered) {
+    launch();
+    game().until(kOpening);
+    ASSERT_TRUE(game().sees("PopupGDPR"));
+    const Vec2 boyWaits = game().node(std::string(kOpening) + "/boy").position;
+    game().wait(30);
+    EXPECT_FALSE(sees("btnSkip"));
+    EXPECT_FALSE(sees("btnBecomeStar"));
+    EXPECT_EQ(game().node(std::string(kOpening) + "/boy").position, boyWaits);
+
+    game().click("PopupGDPR/btnNoAgree");
+    openedAt = Time::now();
+    untilStoryTime(2.6);
+    EXPECT_TRUE(sees("btnSkip")) << "the story has only just begun";
+    EXPECT_GT(secondsUntil([this] { return sees("btnBecomeStar"); }), 20) << "and it plays whole";
+}
+
 TEST_F(Story, TheEndScreenLeadsToTheMergeGameAndTheOpeningIsNeverPlayedAgain) {
     inEarlierRun([this] {
         startOpening();

@@ -75,11 +75,11 @@ TEST_F(Wardrobe, AStoredOutfitKeepsWhatTheBoardsUnlockedAndIsWornAfterARestart) 
         // A first garment on a board that has never merged is kept too.
         tapItem(1);
         tapTab(4);
-        // An accessory worn by default comes off at the first tap, and goes on again at the second.
-        tapItem(1);
-        EXPECT_EQ(frameOf("poolItems[1]")->name, "wardrobe_frame_normal");
-        tapItem(1);
-        EXPECT_EQ(frameOf("poolItems[1]")->name, "wardrobe_frame_equipped");
+        // An accessory goes on at the first tap, comes off at the second, and goes on again at the third.
+        for (const char* frame : {"wardrobe_frame_equipped", "wardrobe_frame_normal", "wardrobe_frame_equipped"}) {
+            tapItem(1);
+            EXPECT_EQ(frameOf("poolItems[1]")->name, frame);
+        }
         game().click(fmt::format("{}/btnConfirm", kWardrobe));
         game().untilMode(Game::Main);
     });
@@ -97,6 +97,37 @@ TEST_F(Wardrobe, AStoredOutfitKeepsWhatTheBoardsUnlockedAndIsWornAfterARestart) 
     openWardrobe();
     EXPECT_EQ(figure().skin(), dressedIn(figure(), kept));
     EXPECT_EQ(game().text(fmt::format("{}/textTapIncome", kWardrobe)), percent(bonusTap));
+}
+
+// A tick is what she wears and what pays her: her own clothes, in a slot never chosen or stored empty, are no
+// item of the wardrobe, and earn nothing, before the outfit is stored and after.
+TEST_F(Wardrobe, WhatIsTickedIsWhatSheWearsAndWhatPays) {
+    inEarlierRun([&] {
+        startWithBoards({{EquipItemType::Hair, 2}});
+        openWardrobe();
+        EXPECT_EQ(frameOf("poolItems[1]")->name, "wardrobe_frame_normal") << "the first top, on a new save";
+        EXPECT_EQ(game().text(fmt::format("{}/textTapIncome", kWardrobe)), "0%");
+        // Only a later slot is chosen, so the top's is stored empty.
+        tapTab(5);
+        tapItem(2);
+        game().click(fmt::format("{}/btnConfirm", kWardrobe));
+        game().untilMode(Game::Main);
+    });
+    launch();
+    finishSplash();
+    ASSERT_EQ(outfit().currentSkins.getValueAt(static_cast<int>(EquipItemType::Top)), MainCharSkinData::kTakenOff);
+    const float hairBonus = getMergeItemData(EquipItemType::Hair, 2)->BonusClickIncome;
+    EXPECT_FLOAT_EQ(outfit().bonusTap, hairBonus);
+    openWardrobe();
+    EXPECT_EQ(frameOf("poolItems[1]")->name, "wardrobe_frame_normal") << "no tick on what pays nothing";
+    EXPECT_EQ(game().text(fmt::format("{}/textTapIncome", kWardrobe)), percent(hairBonus));
+
+    // Once chosen, the first top is ticked, and pays.
+    tapItem(1);
+    EXPECT_EQ(frameOf("poolItems[1]")->name, "wardrobe_frame_equipped");
+    game().wait(0.4f);
+    EXPECT_EQ(game().text(fmt::format("{}/textTapIncome", kWardrobe)),
+              percent(hairBonus + getMergeItemData(EquipItemType::Top, 1)->BonusClickIncome));
 }
 
 TEST_F(Wardrobe, TryingOnDressesTheStageAndLeavingForTheBoardKeepsNothing) {

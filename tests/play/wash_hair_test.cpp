@@ -1,4 +1,5 @@
 // The salon: washing her hair by the pointer, the wrong tool, and the ways out.
+#include "engine/figure/figure.h"
 #include "makeover_fixture.h"
 #include "minigames/wash_hair/wash_hair_game.h"
 #include "platform/stand_ins/stand_ins.h"
@@ -23,6 +24,27 @@ TEST_F(WashHair, IsWonByThePointerAndPaysOnceOnTheWayBackToTheStream) {
     EXPECT_FALSE(game().sees("btnBack"));
     claimOnce(Game::WashHair);
     EXPECT_TRUE(GameData::instance->tutGroup.doneWashHair.value());
+}
+
+// Whatever sits on her hair comes off for the wash, and only there; what she wears on her face stays on.
+TEST_F(WashHair, SheTakesOffWhatCoversHerHairForTheWashAlone) {
+    constexpr int kTeamCap = 91;
+    constexpr int kRoundSpecs = 89;
+    const struct {
+        int accessory;
+        const char* slot;
+        bool keptForTheWash;
+    } cases[]{{kTeamCap, "accessoryHead", false}, {kRoundSpecs, "accessoryFace", true}};
+    for (const auto& worn : cases) {
+        SCOPED_TRACE(worn.slot);
+        GameData::instance->userGroup.mainCharData.skinData.currentSkins.setValueAt(
+            static_cast<int>(EquipItemType::Accessories), worn.accessory);
+        playNext(Game::LiveStream);
+        EXPECT_NE(game().node("StreamerGame/playerAnimation").get<Figure>()->spriteIn(worn.slot), nullptr);
+        playNext(Game::WashHair);
+        EXPECT_EQ(body().streamer().spriteIn(worn.slot) != nullptr, worn.keptForTheWash);
+        EXPECT_NE(body().streamer().spriteIn("hairFront"), nullptr) << "her own hair shows";
+    }
 }
 
 TEST_F(WashHair, EachToolReachesHerHairFromWhereAPlayerWouldHoldIt) {

@@ -20,6 +20,10 @@ struct Skin {
         for (const auto& [place, sprite] : over.sprites) sprites[place] = sprite;
         for (const auto& [name, color] : over.tints) tints[name] = color;
     }
+    /// Nothing of this skin is drawn in the slot any more.
+    void leaveOut(int slot) {
+        std::erase_if(sprites, [slot](const auto& entry) { return entry.first.slot == slot; });
+    }
     bool operator==(const Skin&) const = default;
 
     std::map<Place, std::string> sprites;

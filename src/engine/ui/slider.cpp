@@ -1,8 +1,22 @@
 #include "engine/ui/slider.h"
 
+#include "engine/scene/graphic.h"
+
 namespace ringlight {
 namespace {
 const ComponentType<Slider> sliderType;
+}
+
+void Slider::onLoaded() {
+    // A press on the knob finds the slider above it; at either end half the knob lies outside the track.
+    if (Graphic* look = knob_->get<Graphic>()) look->blocks = true;
+    setValue(value_);
+}
+
+void Slider::onPointerDown(Vec2 point) {
+    const bool onKnob = knob_->rect().contains(knob_->toLocal(point));
+    grip_ = onKnob ? knob_->worldPosition() - point : Vec2{0};
+    if (!onKnob) slideTo(point);
 }
 
 void Slider::setValue(float value) {

@@ -12,8 +12,10 @@ void MainCharSkinData::load() {
 bool MainCharSkinData::isEquipped(const MergeItemData* item) const {
     if (!item) return false;
     const int worn = currentSkins.getValueAt(static_cast<int>(item->equipType()));
-    if (worn < 0) return !item->skin || item->Level == 1;
-    return item->skin && item->skin->Id == worn;
+    // A slot that names no skin, never chosen or stored empty, shows her own clothes, which earn nothing; no item
+    // of the wardrobe counts as worn there, or its tick would promise a bonus that is not paid.
+    if (!item->skin) return worn < 0;
+    return item->skin->Id == worn;
 }
 
 bool MainCharSkinData::addSkin(const MergeItemData* item, bool equipOnly) {

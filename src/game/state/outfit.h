@@ -9,7 +9,7 @@ namespace ringlight {
 /// One built outside the saved tree serves as a fitting room.
 class MainCharSkinData : public FunData {
 public:
-    /// A slot for which no choice was ever made: the first item of its category counts as worn.
+    /// A slot for which no choice was ever made: she wears her own clothes there.
     static constexpr int kNeverChosen = -1;
     /// A slot whose item was taken off.
     static constexpr int kTakenOff = 0;

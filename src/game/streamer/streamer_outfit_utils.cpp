@@ -6,6 +6,8 @@ namespace ringlight::inline vantora {
 namespace {
 
 constexpr std::string_view kBodySkin = "white_skin";
+/// Everything worn on her hair is drawn in this slot; glasses and earrings have one of their own.
+constexpr std::string_view kHairCoverSlot = "accessoryHead";
 
 }  // namespace
 
@@ -44,6 +46,12 @@ Skin StreamerOutfitUtils::makeSkin(const FigureData& data, std::vector<std::stri
     }
     names.emplace_back(kBodySkin);
     return data.composeSkin(names);
+}
+
+void StreamerOutfitUtils::uncoverHair(Figure& figure) {
+    Skin skin = figure.skin();
+    for (int slot : figure.data().rig.slotsNamed(kHairCoverSlot)) skin.leaveOut(slot);
+    figure.setSkin(std::move(skin));
 }
 
 int StreamerOutfitUtils::getIdx(const MergeItemData& item) {

@@ -40,6 +40,8 @@ public:
     static void buildSkin(Figure& figure, const std::vector<std::string>& names, bool cleanSkin);
     /// Names past the sixth are worn over the outfit, and need their folder.
     static Skin makeSkin(const FigureData& data, std::vector<std::string> names, bool cleanSkin);
+    /// Takes off whatever she wears on her hair (hats, bands, ears, sunglasses pushed up), for the salon.
+    static void uncoverHair(Figure& figure);
     /// The item's place in `config`, or -1.
     static int getIdx(const MergeItemData& item);
 };

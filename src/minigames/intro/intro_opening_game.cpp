@@ -8,6 +8,7 @@
 #include "game/state/game_data.h"
 #include "game/streamer/streamer_outfit_utils.h"
 #include "screens/transitions/wipe.h"
+#include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_manager.h"
 
 namespace ringlight::inline vantora_intro {
@@ -69,7 +70,11 @@ void IntroOpeningGame::stopScript() {
 
 // Each step ends with the wait before the next one.
 Routine IntroOpeningGame::script() {
-    co_await nextFrame();
+    // On a first launch the consent question stands over the street: the story waits for its answer, so that none
+    // of it plays unseen.
+    do {
+        co_await nextFrame();
+    } while (AdsController::instance && AdsController::instance->isAskingConsent());
 
     // A couple walks down the street; the rival comes the other way, her eyes on her phone.
     boy->node().position = Vec2{-10, -3.6f};

@@ -1,6 +1,7 @@
 #include "minigames/wash_hair/wash_hair_game.h"
 
 #include "framework/audio/audio_manager.h"
+#include "game/streamer/streamer_outfit_utils.h"
 
 namespace ringlight::inline minigame_wash_hair {
 namespace {
@@ -30,6 +31,8 @@ Routine WashHairGame::entry() {
     fxAngry->node().setScale(0);
     body->game = *this;
     dressInSavedOutfit(body->streamer(), true);
+    // The foam and the water are for her hair, not for her hat.
+    StreamerOutfitUtils::uncoverHair(body->streamer());
     prepare();
     for (const Ref<WashHairItem>& tool : washTools) tool->setActive(false);
     co_await nextFrame();

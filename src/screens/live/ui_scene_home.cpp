@@ -272,15 +272,26 @@ void UISceneHome::spawnGiftOnHighStamina() {
 
 UISceneHomeBtnBubbleGift& UISceneHome::spawnBubbleGift() {
     tSpawnGift = Time::now();
-    const auto below = std::ranges::count_if(poolBubbleGift, [](const auto& bubble) { return bubble->isActive(); });
+    const int place = lowestFreeGiftPlace();
     UISceneHomeBtnBubbleGift& bubble = Extends::obtain(poolBubbleGift);
+    bubble.place = place;
     bubble.spawn();
     if (++bubleGiftShowCount % kAdBubbleEvery == 0) bubble.setAdItem(data().tutGroup.tutBubbleGift.value());
     const Vec2 start = data().pkSecondsRemaining > 0 ? bubbleGiftStartPos + kBattleBubbleShift : bubbleGiftStartPos;
     // A bubble back from the pool may still be gliding from its last stream.
     bubble.node().killTweens();
-    bubble.node().position = start + Vec2{0, kBubbleStackStep * static_cast<float>(below)};
+    bubble.node().position = start + Vec2{0, kBubbleStackStep * static_cast<float>(place)};
     return bubble;
+}
+
+int UISceneHome::lowestFreeGiftPlace() const {
+    // A gift claimed or gone from below leaves a gap, which the next one fills.
+    int place = 0;
+    while (std::ranges::any_of(poolBubbleGift,
+                               [place](const auto& bubble) { return bubble->isActive() && bubble->place == place; })) {
+        ++place;
+    }
+    return place;
 }
 
 void UISceneHome::updateNotification() {

@@ -45,6 +45,7 @@ private:
     void moveBubbleGifts(Vec2 offset);
     void spawnGiftOnHighStamina();
     UISceneHomeBtnBubbleGift& spawnBubbleGift();
+    int lowestFreeGiftPlace() const;
     TimeCount& addTimeCount(float interval, TimeCount::UpdateCondition condition,
                             std::function<void(TimeCount&)> onCountDown);
     /// Counts only while its boost is off.

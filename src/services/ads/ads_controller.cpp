@@ -47,6 +47,10 @@ void AdsController::start() {
     popupGDPR->SetUp();
 }
 
+bool AdsController::isAskingConsent() const {
+    return popupGDPR && popupGDPR->isActive();
+}
+
 void AdsController::InitStart() {
     if (SplashObj) SplashObj->setActive(true);
     admob.Setup();

@@ -36,6 +36,8 @@ public:
 
     /// Starts the ads: at once, or on the first launch when the consent popup has been answered.
     void InitStart();
+    /// The first launch's consent question is on screen, still unanswered.
+    bool isAskingConsent() const;
     /// Starts the watchdog that ends the wait for the remote configuration.
     void ActiveWaitFetchFirebase();
     /// The wait is over. It can end twice: by the watchdog, and by a late fetch.

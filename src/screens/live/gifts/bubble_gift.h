@@ -18,6 +18,9 @@ public:
 
     void fields(Fields& f) override { f("myButton", myButton)("iconAd", iconAd); }
 
+    /// Its place in the column of gifts on the stream, 0 the lowest.
+    int place = 0;
+
 private:
     void start() override;
     void update() override;

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
+
 namespace ringlight {
 namespace {
 
@@ -14,7 +16,7 @@ constexpr std::string_view kFile = "preferences.json";
 constexpr std::string_view kFallback = "preferences.last-good.json";
 
 void report(const std::string& line) {
-    std::fputs((line + '\n').c_str(), stderr);
+    logText(line);
 }
 
 /// Whether a whole number is among those kept, which end where a signed 64-bit one does.
@@ -88,6 +90,8 @@ void PreferenceFile::write(const PreferenceValues& values) const {
         root[key] = std::visit([](const auto& held) { return json(held); }, value);
     }
     const std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+    // The folder may have been removed while the game runs: each write makes it again if need be.
+    fs::create_directories(folder_);
     // The fallback is a second file and not a link, so that damage to one spares the other.
     writeFileAtomically(folder_ / kFile, text, onStep_);
     writeFileAtomically(folder_ / kFallback, text, onStep_);

@@ -15,7 +15,7 @@
 namespace ringlight {
 namespace {
 
-constexpr std::string_view kUnusableFolder = "The folder that keeps your progress can't be used.";
+constexpr std::string_view kUnusableFolder = "Your progress folder can't be used.";
 
 /// Why the folder cannot hold the player's progress, if it cannot.
 std::optional<std::string> openFolder(const std::filesystem::path& folder) {
@@ -74,7 +74,9 @@ void App::reportUnsaved() {
     const auto& preferences = Preferences::instance();
     const std::string folder = preferences.folder().string();
     if (const auto written = preferences.lastWritten()) {
-        const std::tm local = fmt::localtime(std::chrono::system_clock::to_time_t(*written));
+        const std::time_t when = std::chrono::system_clock::to_time_t(*written);
+        std::tm local{};
+        localtime_r(&when, &local);
         logLine("ringlight: the progress made since {:%H:%M:%S} could not be saved in {}", local, folder);
     } else {
         logLine("ringlight: none of the progress made in this run could be saved in {}", folder);

@@ -62,7 +62,7 @@ TEST_F(StartUp, AFolderThatCannotBeUsedIsNamedOnTheSplashInEveryLanguageAndNothi
             EXPECT_THAT([&] { launch(); }, ThrowsMessage<std::runtime_error>(HasSubstr(named)));
             EXPECT_THAT(game().text("Splash/textFailureTitle"), HasSubstr("không khởi động được"));
             EXPECT_THAT(game().text("Splash/textFailureSummary"),
-                        AllOf(HasSubstr("folder that keeps your progress"), HasSubstr("thư mục lưu tiến trình")));
+                        AllOf(HasSubstr("progress folder can't be used"), HasSubstr("thư mục lưu tiến trình")));
             EXPECT_THAT(game().text("Splash/textFailure"), HasSubstr(named));
             // Played on, the splash never loads a bundle nor wires the game, so no progress is made to lose.
             for (int frame = 0; frame < 600; ++frame) Stage::step(playtest::Driver::kFrameSeconds);

@@ -1,15 +1,12 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
-#include <string>
 
 namespace ringlight {
 
-void logText(std::string_view line) {
-    // One write, so that lines from two threads do not interleave; stdio reports a failure, and does not throw.
-    std::string whole(line);
-    whole += '\n';
-    std::fwrite(whole.data(), 1, whole.size(), stderr);
+void writeLog(std::string_view text) noexcept {
+    // stdio reports a failure by what it returns, and there is nothing to do about one.
+    std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 }  // namespace ringlight

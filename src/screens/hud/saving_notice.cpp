@@ -7,8 +7,8 @@ namespace {
 
 constexpr float kInSeconds = 0.4f;
 constexpr float kOutSeconds = 0.5f;
-/// It drops into place from this far above.
-constexpr float kDropPixels = 80;
+/// It rises into place from this far below, out of the screen.
+constexpr float kRisePixels = 140;
 
 const ComponentType<SavingNotice> savingNoticeType;
 
@@ -32,7 +32,7 @@ void SavingNotice::show(bool shown) {
     if (shown) {
         view.setActive(true);
         viewNotice->fadeTo(1, kInSeconds).from(0).ease(Ease::OutSine);
-        view.moveToY(restingY, kInSeconds).from(restingY + kDropPixels).ease(Ease::OutBack);
+        view.moveToY(restingY, kInSeconds).from(restingY - kRisePixels).ease(Ease::OutBack);
     } else {
         viewNotice->fadeTo(0, kOutSeconds).ease(Ease::InSine).onComplete(*this, [this] {
             viewNotice->node().setActive(false);

@@ -1,8 +1,9 @@
 #include "app/app.h"
 
-#include <fmt/format.h>
+#include <fmt/chrono.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/preferences.h"
 #include "engine/templates/templates.h"
@@ -12,34 +13,74 @@
 #include "platform/stand_ins/stand_ins.h"
 
 namespace ringlight {
+namespace {
+
+constexpr std::string_view kUnusableFolder = "Your progress folder can't be used.";
+
+/// Why the folder cannot hold the player's progress, if it cannot.
+std::optional<std::string> openFolder(const std::filesystem::path& folder) {
+    try {
+        Preferences::instance().open(folder);
+        return std::nullopt;
+    } catch (const std::runtime_error& refusal) {
+        return refusal.what();
+    }
+}
+
+}  // namespace
 
 App::App(const AppOptions& options) {
     AssetManager::builtIn = Bundle::open(assetsFolder() / "builtin.zip");
     Assets::mount(AssetManager::builtIn);
     AssetBundleManager::defaultFolder =
         options.bundleFolder.empty() ? assetsFolder() / ApplicationUtil::platformName() : options.bundleFolder;
-    Preferences::instance().open(options.dataFolder);
-    StandIns::install(options.dataFolder);
+    const auto folderRefused = openFolder(options.dataFolder);
+    // Without a folder of their own the stand-ins keep nothing, like the preferences.
+    StandIns::install(folderRefused ? std::filesystem::path() : options.dataFolder);
 
     subscribe<EventStartUpFailed>([this](const EventStartUpFailed& failure) {
-        fmt::print(stderr, "ringlight: {}\n", failure.reason);
+        logLine("ringlight: {}", failure.reason);
         startUpFailure_ = failure.reason;
     });
     subscribe<EventAppFocus>([](EventAppFocus focus) {
         if (!focus.focused) Preferences::instance().flush();
     });
+    Templates::instantiate("SavingNotice", Stage::root());
     Templates::instantiate("Splash", Stage::scene());
+    // The window is open by the first frame, so the player reads this there, and the game goes no further.
+    if (folderRefused) raise(EventStartUpFailed{.reason = *folderRefused, .summary = std::string(kUnusableFolder)});
 }
 
 App::~App() {
-    Stage::shutDown();
-    Preferences::instance().flush();
-    Preferences::instance().close();
+    close();
 }
 
 void App::step(float seconds) {
     Stage::step(seconds);
     Preferences::instance().endFrame();
+}
+
+bool App::close() {
+    if (saved_) return *saved_;
+    // Components save as they stop, so the last write comes after them.
+    Stage::shutDown();
+    saved_ = Preferences::instance().flush();
+    if (!*saved_) reportUnsaved();
+    Preferences::instance().close();
+    return *saved_;
+}
+
+void App::reportUnsaved() {
+    const auto& preferences = Preferences::instance();
+    const std::string folder = preferences.folder().string();
+    if (const auto written = preferences.lastWritten()) {
+        const std::time_t when = std::chrono::system_clock::to_time_t(*written);
+        std::tm local{};
+        localtime_r(&when, &local);
+        logLine("ringlight: the progress made since {:%H:%M:%S} could not be saved in {}", local, folder);
+    } else {
+        logLine("ringlight: none of the progress made in this run could be saved in {}", folder);
+    }
 }
 
 }  // namespace ringlight

@@ -55,10 +55,16 @@ void wireAds() {
 void GameLoader::onEnable() {
     fullProgressBarSize = rtProgressBar->size();
     updateProgressBar(0);
-    subscribe<EventStartUpFailed>([this](const EventStartUpFailed& failure) {
-        viewFailure->setActive(true);
-        textFailure->setText(failure.reason);
-    });
+    subscribe<EventStartUpFailed>([this](const EventStartUpFailed& failure) { showFailure(failure); });
+}
+
+/// Start-up fails before the player's language is known: it is kept in her folder, or in a bundle that may be the one
+/// that failed. So the screen says it in every language; the reason, for whoever mends it, as it is.
+void GameLoader::showFailure(const EventStartUpFailed& failure) {
+    viewFailure->setActive(true);
+    textFailureTitle->setText(WrittenTexts::inEveryLanguage(textFailureTitle->written()));
+    textFailureSummary->setText(WrittenTexts::inEveryLanguage(failure.summary));
+    textFailure->setText(failure.reason);
 }
 
 void GameLoader::updateLoadingProgress(const std::string&, float currentTaskProgress, int loadedTaskCount,

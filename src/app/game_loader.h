@@ -12,7 +12,8 @@ public:
     static void setUp();
 
     void fields(Fields& f) override {
-        f("rtProgressBar", rtProgressBar)("viewFailure", viewFailure)("textFailure", textFailure);
+        f("rtProgressBar", rtProgressBar)("viewFailure", viewFailure)("textFailureTitle", textFailureTitle);
+        f("textFailureSummary", textFailureSummary)("textFailure", textFailure);
     }
 
 private:
@@ -22,10 +23,11 @@ private:
                                int totalTasks) override;
     Routine onLoadDone() override;
     void updateProgressBar(float p);
+    void showFailure(const EventStartUpFailed& failure);
 
     Ref<Node> rtProgressBar;
     Ref<Node> viewFailure;
-    Ref<Label> textFailure;
+    Ref<Label> textFailureTitle, textFailureSummary, textFailure;
     Vec2 fullProgressBarSize{0};
 };
 

@@ -1,11 +1,11 @@
 // The game in its window.
 #include <CLI/CLI.hpp>
-#include <cstdio>
 #include <random>
 
 #include "app/app.h"
 #include "app/window_loop.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/window/window.h"
 
@@ -19,7 +19,8 @@ int play(const AppOptions& options) {
     const auto sound = AudioDevice::open();
 
     runInWindow(app, window);
-    return app.startUpFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
+    const bool saved = app.close();
+    return saved && !app.startUpFailure() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
@@ -33,8 +34,7 @@ int main(int argc, char** argv) {
         if (const auto exitCode = ringlight::parseFlags(parser, argc, argv)) return *exitCode;
         return ringlight::play(options);
     } catch (const std::exception& error) {
-        // Printed with stdio, which cannot throw again on the way out.
-        std::fprintf(stderr, "ringlight: %s\n", error.what());
+        ringlight::logLine("ringlight: {}", error.what());
         return EXIT_FAILURE;
     }
 }

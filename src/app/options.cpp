@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/assets/bundle_name.h"
+#include "engine/core/log.h"
 
 namespace ringlight {
 namespace {
@@ -79,7 +80,7 @@ std::optional<int> parseFlags(CLI::App& parser, int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return parser.exit(request);
     } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{}: {} (see --help)\n", parser.get_name(), error.what());
+        logLine("{}: {} (see --help)", parser.get_name(), error.what());
         return kBadFlagExitCode;
     }
 }

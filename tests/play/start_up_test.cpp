@@ -1,5 +1,5 @@
-// Start-up with damaged bundles, the choice of the player's folder, the asset lookup, and the script that drives the
-// game.
+// Start-up with damaged bundles or a folder it cannot use, the choice of the player's folder, the asset lookup, and the
+// script that drives the game.
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +10,11 @@
 
 #include "app/options.h"
 #include "engine/assets/bundle_name.h"
+#include "engine/scene/stage.h"
+#include "engine/storage/files.h"
 #include "framework/assets/asset_manager.h"
+#include "framework/boot/base_game_loader.h"
+#include "game/state/game_data.h"
 #include "pack/files.h"
 #include "playtest/script.h"
 #include "support/play_test.h"
@@ -20,6 +24,7 @@ namespace ringlight {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using StartUp = PlayTest;
@@ -135,6 +140,35 @@ TEST(DataFolder, AUserWithoutAHomeIsToldToNameAFolder) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(StartUp, AFolderThatCannotBeUsedIsNamedOnTheSplashInEveryLanguageAndNothingIsPlayedOrKept) {
+    const fs::path base = options.app.dataFolder;
+    std::ofstream(base / "file") << "in the way";
+    fs::create_directory(base / "taken");
+    const FolderLock otherCopy(base / "taken");
+    const std::pair<fs::path, const char*> cases[]{
+        {base / "file", "file"},
+        {base / "file" / "data", "file/data"},
+        {base / "taken", "another copy"},
+    };
+    for (const auto& [folder, named] : cases) {
+        options.app.dataFolder = folder;
+        inEarlierRun([&] {
+            EXPECT_THAT([&] { launch(); }, ThrowsMessage<std::runtime_error>(HasSubstr(named)));
+            EXPECT_THAT(game().text("Splash/textFailureTitle"), HasSubstr("không khởi động được"));
+            EXPECT_THAT(game().text("Splash/textFailureSummary"),
+                        AllOf(HasSubstr("progress folder can't be used"), HasSubstr("thư mục lưu tiến trình")));
+            EXPECT_THAT(game().text("Splash/textFailure"), HasSubstr(named));
+            // Played on, the splash never loads a bundle nor wires the game, so no progress is made to lose.
+            for (int frame = 0; frame < 600; ++frame) Stage::step(playtest::Driver::kFrameSeconds);
+            EXPECT_FALSE(game().node("gameLoader").get<BaseGameLoader>()->isLoadingCompleted());
+            EXPECT_FALSE(GameData::instance);
+            EXPECT_NE(Stage::sceneName(), "Game");
+        });
+    }
+    options.app.dataFolder = base;
+    EXPECT_TRUE(fs::is_empty(base / "taken"));
 }
 
 TEST_F(StartUp, BundlesIgnoreCaseKeepTypesApartAndLoadOnlyOnce) {

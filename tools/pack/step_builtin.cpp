@@ -13,6 +13,8 @@ void packBuiltin(Job& job) {
     addSheets(job, folder, job.builtin);
     addTemplates(folder, job.builtin);
     addJson(folder, job.builtin);
+    // The splash may have to speak before the text bundle is in, when start-up fails.
+    addJson(job.content / "texts", job.builtin);
     job.builtin.add("font.ttf", readFile(kFont), kFont);
     job.builtin.add("font_licence.txt", readFile(kFontLicence), kFontLicence);
 }

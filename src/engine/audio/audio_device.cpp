@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_player.h"
+#include "engine/core/log.h"
 #include "engine/scene/stage.h"
 
 namespace ringlight {
@@ -22,7 +23,7 @@ constexpr int kNoSlot = -1;
 AudioDevice* openDevice = nullptr;
 
 void report(std::string_view what) {
-    fmt::print(stderr, "No sound from {}: {}\n", what, SDL_GetError());
+    logLine("No sound from {}: {}", what, SDL_GetError());
 }
 
 SDL_RWops* readerOf(const AudioClip& clip) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/graphics/atlas.h"
 
 namespace ringlight {
@@ -183,7 +184,7 @@ TextureRegion Painter::regionOf(const Sprite& sprite, float pixelsPerDesignPixel
         try {
             return readPixels(sprite, level);
         } catch (const std::runtime_error& error) {
-            fmt::print(stderr, "{}\n", error.what());
+            logText(error.what());
             return Bitmap();
         }
     });

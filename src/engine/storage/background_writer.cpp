@@ -1,9 +1,8 @@
 #include "engine/storage/background_writer.h"
 
-#include <fmt/format.h>
-
-#include <chrono>
 #include <utility>
+
+#include "engine/core/log.h"
 
 namespace ringlight {
 namespace {
@@ -41,6 +40,11 @@ bool BackgroundWriter::flush() {
     return !pending_;
 }
 
+std::optional<std::chrono::system_clock::time_point> BackgroundWriter::lastWritten() {
+    const std::lock_guard lock(mutex_);
+    return writtenAt_;
+}
+
 void BackgroundWriter::run() {
     std::unique_lock lock(mutex_);
     while (true) {
@@ -55,6 +59,7 @@ void BackgroundWriter::run() {
         const bool written = attempt(write);
         lock.lock();
         writing_ = false;
+        if (written) writtenAt_ = std::chrono::system_clock::now();
         if (!written && !pending_) pending_ = std::move(write);
         changed_.notify_all();
     }
@@ -63,11 +68,9 @@ void BackgroundWriter::run() {
 bool BackgroundWriter::attempt(const Write& write) {
     try {
         write();
-        if (std::exchange(failing_, false)) std::fputs("Saving works again.\n", stderr);
+        if (failing_.exchange(false)) logText("Saving works again.");
     } catch (const std::exception& error) {
-        // Standard error may lie on the same full disk, and fmt::print throws when it cannot write.
-        const auto line = fmt::format("Saving failed and will be tried again: {}\n", error.what());
-        if (!std::exchange(failing_, true)) std::fputs(line.c_str(), stderr);
+        if (!failing_.exchange(true)) logLine("Saving failed and will be tried again: {}", error.what());
     }
     return !failing_;
 }

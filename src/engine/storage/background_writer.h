@@ -1,9 +1,12 @@
 // Runs writes on a thread of its own, so that no frame waits for the disk.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace ringlight {
@@ -21,6 +24,10 @@ public:
     void post(Write write);
     /// Writes now and waits for the outcome; true when nothing is left unwritten.
     bool flush();
+    /// Whether the newest write has failed so far. Any thread may ask, as often as it likes.
+    bool isFailing() const { return failing_; }
+    /// When a write last succeeded, if one has.
+    std::optional<std::chrono::system_clock::time_point> lastWritten();
 
 private:
     void run();
@@ -32,7 +39,8 @@ private:
     bool writing_ = false;
     bool hurried_ = false;
     bool stopping_ = false;
-    bool failing_ = false;
+    std::atomic<bool> failing_ = false;
+    std::optional<std::chrono::system_clock::time_point> writtenAt_;
     std::thread thread_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
+
 namespace ringlight {
 namespace {
 
@@ -11,7 +13,7 @@ constexpr std::string_view kFile = "preferences.json";
 constexpr std::string_view kFallback = "preferences.last-good.json";
 
 void report(const std::string& line) {
-    std::fputs((line + '\n').c_str(), stderr);
+    logText(line);
 }
 
 /// A file that is there but cannot be read may be whole, so nothing here touches it: the player is told, and the game
@@ -80,6 +82,8 @@ void PreferenceFile::keepDamagedCopy() {
 
 void PreferenceFile::write(const PreferenceValues& values) const {
     const std::string text = writePreferences(values);
+    // The folder may have been removed while the game runs: each write makes it again if need be.
+    fs::create_directories(folder_);
     // The fallback is a second file and not a link, so that damage to one spares the other.
     writeFileAtomically(folder_ / kFile, text, onStep_);
     writeFileAtomically(folder_ / kFallback, text, onStep_);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/storage/background_writer.h"
 
 namespace ringlight {
@@ -78,7 +79,7 @@ void Preferences::remove(std::string_view key) {
 
 void Preferences::reportDamage(std::string_view key) {
     if (!reported_.emplace(key).second) return;
-    std::fputs(fmt::format("The saved value \"{}\" is damaged and has been replaced.\n", key).c_str(), stderr);
+    logLine("The saved value \"{}\" is damaged and has been replaced.", key);
     if (file_) file_->keepDamagedCopy();
 }
 
@@ -90,6 +91,14 @@ void Preferences::endFrame() {
 bool Preferences::flush() {
     endFrame();
     return !writer_ || writer_->flush();
+}
+
+bool Preferences::isFailing() const {
+    return writer_ && writer_->isFailing();
+}
+
+std::optional<std::chrono::system_clock::time_point> Preferences::lastWritten() const {
+    return writer_ ? writer_->lastWritten() : std::nullopt;
 }
 
 }  // namespace ringlight

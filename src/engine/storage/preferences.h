@@ -1,6 +1,7 @@
 // The key/value store behind the save and the settings.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <set>
 
@@ -45,6 +46,11 @@ public:
     void endFrame();
     /// Ends the frame and waits for the disk: between frames, on focus loss and exit. False when the write failed.
     bool flush();
+    /// Whether the newest changes have so far failed to reach the disk: they are being tried again. Cheap enough for
+    /// every frame.
+    bool isFailing() const;
+    /// When changes last reached the disk since the folder was opened, if they have.
+    std::optional<std::chrono::system_clock::time_point> lastWritten() const;
 
 private:
     void set(std::string_view key, PreferenceValue value);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
+
 namespace ringlight {
 namespace {
 
@@ -12,7 +14,7 @@ std::function<void(const std::string&)> customOpener;
 
 void openUrl(const std::string& url) {
     if (customOpener) return customOpener(url);
-    if (SDL_OpenURL(url.c_str()) != 0) fmt::print(stderr, "Cannot open {}: {}\n", url, SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0) logLine("Cannot open {}: {}", url, SDL_GetError());
 }
 
 void setUrlOpener(std::function<void(const std::string&)> opener) {

@@ -11,6 +11,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/graphic.h"
 #include "engine/scene/screen.h"
+#include "engine/window/hang_up.h"
 
 namespace ringlight {
 namespace {
@@ -45,6 +46,7 @@ void startVideo(bool offscreen) {
     } else {
         // Left to choose, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+        quitOnHangUp();
     }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -39,7 +39,7 @@ public:
     explicit Window(const WindowOptions& options = {});
     ~Window();
 
-    /// Passes on all waiting events; false once the window has been closed or SIGINT or SIGTERM has come.
+    /// Passes on all waiting events; false once the window has been closed or SIGINT, SIGTERM or SIGHUP has come.
     /// With a `patience` it first sleeps until there is an event, at most that long, looking for one a few times a
     /// tenth of a second.
     bool pollEvents(std::chrono::milliseconds patience = {});

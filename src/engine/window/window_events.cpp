@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/stage.h"
+#include "engine/window/hang_up.h"
 #include "engine/window/window.h"
 
 namespace ringlight {
@@ -29,7 +30,7 @@ void awaitEvent(std::chrono::milliseconds patience) {
 bool Window::pollEvents(std::chrono::milliseconds patience) {
     awaitEvent(patience);
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-    return !closed_;
+    return !closed_ && !hasHungUp();
 }
 
 // SDL reports the first finger as the left mouse button, and SIGINT and SIGTERM as a wish to quit.

@@ -7,16 +7,30 @@
 namespace ringlight {
 namespace {
 const ComponentType<IdleLoader> idleLoaderType;
+
+constexpr std::string_view kDamagedGame =
+    "Some of the game's files are missing or damaged. Installing it again mends them.";
+
+EventStartUpFailed damagedGame(std::string reason) {
+    return {.reason = std::move(reason), .summary = std::string(kDamagedGame)};
 }
+
+}  // namespace
 
 Routine BaseGameLoader::onLoadDone() {
     co_await nextFrame();
+}
+
+void BaseGameLoader::awake() {
+    subscribe<EventStartUpFailed>([this](const EventStartUpFailed&) { failed_ = true; });
 }
 
 Routine BaseGameLoader::boot() {
     AssetBundleManager::instance = std::make_unique<AssetBundleManager>("");
     Templates::instantiate("Core", Stage::root());
     co_await nextFrame();
+    // Start-up may have failed before the bundles: then none is loaded, and the game is never wired.
+    if (failed_) co_return;
 
     const std::vector<std::string> names = getPreloadBundleNames();
     if (names.empty()) {
@@ -44,8 +58,8 @@ Routine BaseGameLoader::loadBundle(std::string bundleName) {
 
 void BaseGameLoader::onBundleEnded(bool success) {
     if (!success) {
-        raise(EventStartUpFailed{AssetBundleManager::instance->lastError()});
-    } else if (++loadedCount >= totalBundleCount) {
+        raise(damagedGame(AssetBundleManager::instance->lastError()));
+    } else if (++loadedCount >= totalBundleCount && !failed_) {
         complete();
     }
 }
@@ -56,7 +70,7 @@ void BaseGameLoader::complete() {
         startRoutine(onLoadDone());
     } catch (const std::runtime_error& error) {
         completed_ = false;
-        raise(EventStartUpFailed{error.what()});
+        raise(damagedGame(error.what()));
     }
 }
 

@@ -5,9 +5,11 @@
 
 namespace ringlight {
 
-/// Start-up cannot go on. The reason names what is missing or damaged.
+/// Start-up cannot go on, and the loader stops. The reason names what is missing or damaged.
 struct EventStartUpFailed {
     std::string reason;
+    /// What that means for the player, in English, if the reason alone does not say it.
+    std::string summary;
 };
 
 class BaseGameLoader : public Component {
@@ -24,6 +26,7 @@ protected:
     virtual Routine onLoadDone();
 
 private:
+    void awake() override;
     void start() override { startRoutine(boot()); }
     Routine boot();
     Routine loadBundles(std::vector<std::string> bundleNames);
@@ -32,6 +35,7 @@ private:
     void complete();
 
     bool completed_ = false;
+    bool failed_ = false;
     int loadedCount = 0;
     int totalBundleCount = 0;
 };

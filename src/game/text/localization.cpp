@@ -7,6 +7,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/bus.h"
+#include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/graphics/label.h"
 #include "engine/storage/preferences.h"
@@ -81,7 +82,7 @@ std::vector<std::string> Localization::GetJsonList(std::string_view json) {
 std::string Localization::Get(int id) {
     const std::vector<std::string>& texts = GetTexts();
     if (id >= 0 && id < std::ssize(texts)) return texts[id];
-    fmt::print(stderr, "Not found id {}\n", id);
+    logLine("Not found id {}", id);
     return {};
 }
 
@@ -95,7 +96,7 @@ std::string Localization::Get(std::string_view key, int& index) {
     const auto found = std::ranges::find(keys, key);
     index = found == keys.end() ? NONE : static_cast<int>(found - keys.begin());
     if (index != NONE) return Get(index);
-    fmt::print(stderr, "Not found idString {}\n", key);
+    logLine("Not found idString {}", key);
     return {};
 }
 

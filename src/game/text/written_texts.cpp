@@ -14,8 +14,11 @@ namespace {
 
 constexpr char kNumber = '#';
 
+/// From the text bundle once it is in, and before that from the built-in copy.
 std::string readTextFile(const std::string& name) {
-    if (Localization::loadFileDelegate) return Localization::loadFileDelegate(name);
+    if (Localization::loadFileDelegate) {
+        if (std::string text = Localization::loadFileDelegate(name); !text.empty()) return text;
+    }
     return Assets::read(name + ".json").value_or("");
 }
 
@@ -98,6 +101,16 @@ std::string WrittenTexts::translate(std::string_view english) {
     if (!current || current->language_ != language || !current->loaded_)
         current = std::make_unique<WrittenTexts>(language);
     return current->find(english).value_or(std::string(english));
+}
+
+std::string WrittenTexts::inEveryLanguage(std::string_view english) {
+    std::string lines(english);
+    if (!hasWords(english)) return lines;
+    for (const auto& [language, file] : Localization::languageDict) {
+        if (language == Localization::defaultLanguage) continue;
+        if (const auto translated = WrittenTexts(language).find(english)) lines += '\n' + *translated;
+    }
+    return lines;
 }
 
 bool WrittenTexts::hasWords(std::string_view text) {

@@ -21,6 +21,9 @@ public:
     std::optional<std::string> find(std::string_view english) const;
     /// What a label shows for a text written in English, in the current language.
     static std::string translate(std::string_view english);
+    /// The text in every language that has it, a line each, English first: for what is shown before the player's
+    /// language is known.
+    static std::string inEveryLanguage(std::string_view english);
     /// Whether a text needs a translation: one without two letters in a row (a number, a sign) is the same in all.
     static bool hasWords(std::string_view text);
 

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "platform/stand_ins/courier.h"
 #include "platform/stand_ins/makers.h"
 #include "platform/stand_ins/stand_ins.h"
@@ -47,7 +48,7 @@ private:
         if (!error && size + line.size() > kRotateAtBytes) std::filesystem::rename(file_, file_.string() + ".1", error);
 
         const bool written = static_cast<bool>(std::ofstream(file_, std::ios::app) << line << std::flush);
-        if (!written && !failing_) fmt::print(stderr, "Cannot write {}\n", file_.string());
+        if (!written && !failing_) logLine("Cannot write {}", file_.string());
         failing_ = !written;
     }
 

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "platform/stand_ins/courier.h"
 #include "platform/stand_ins/makers.h"
@@ -50,7 +51,7 @@ private:
             try {
                 writeFileAtomically(file_, scheduled_.dump(2) + '\n');
             } catch (const std::system_error& error) {
-                fmt::print(stderr, "{}\n", error.what());
+                logText(error.what());
             }
         });
     }

@@ -1,6 +1,7 @@
 // The stand-in for the remote configuration: its server is a JSON object in the player's folder.
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "platform/stand_ins/courier.h"
 #include "platform/stand_ins/makers.h"
@@ -60,7 +61,7 @@ private:
         if (!values.is_object()) {
             const std::string reason = fmt::format("{} does not hold a JSON object", file_.string());
             // The debug switch is in this very file, so whoever mistyped it would otherwise never hear.
-            if (!std::exchange(complained_, true)) fmt::print(stderr, "{}\n", reason);
+            if (!std::exchange(complained_, true)) logText(reason);
             return {FetchStatus::Failure, reason};
         }
         fetched_ = std::move(values);

@@ -1,0 +1,12 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+
+namespace ringlight {
+
+void writeLog(std::string_view text) noexcept {
+    // stdio reports a failure by what it returns, and there is nothing to do about one.
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+}  // namespace ringlight

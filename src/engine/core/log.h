@@ -1,0 +1,32 @@
+// The one way to write a line to standard error.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string_view>
+
+namespace ringlight {
+
+/// Writes the text in one write, so that lines from two threads do not interleave. A text that cannot be written, as
+/// on a full disk or after the terminal has closed, is lost: no log line may stop the game.
+void writeLog(std::string_view text) noexcept;
+
+/// Writes the line and a line break.
+template <class... Arguments>
+void logLine(fmt::format_string<Arguments...> format, Arguments&&... arguments) noexcept {
+    try {
+        fmt::memory_buffer line;
+        fmt::format_to(std::back_inserter(line), format, std::forward<Arguments>(arguments)...);
+        line.push_back('\n');
+        writeLog({line.data(), line.size()});
+    } catch (const std::exception&) {
+        // The format is checked as the code compiles, so only memory can have run short.
+        writeLog("A line of the log was lost.\n");
+    }
+}
+
+inline void logText(std::string_view line) noexcept {
+    logLine("{}", line);
+}
+
+}  // namespace ringlight

@@ -1,0 +1,87 @@
+// Saving when the disk or the folder lets the game down: the game plays on, says so in the window for as long as it
+// cannot save, and saves again as soon as it can.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "play/hub_fixture.h"
+
+namespace ringlight {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using Saving = HubPlay;
+
+constexpr std::string_view kNotice = "SavingNotice/viewNotice";
+
+/// While it lives no file can grow, as on a full disk, and standard error is a full device too.
+class FullDisk {
+public:
+    FullDisk() : standardError_(::dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+        ::dup2(full, STDERR_FILENO);
+        ::close(full);
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit nothing{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        ::dup2(standardError_, STDERR_FILENO);
+        ::close(standardError_);
+        std::clearerr(stderr);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    int standardError_;
+    rlimit before_{};
+};
+
+/// The progress in the folder's save, as another run would load it.
+std::string progressOnDisk(const fs::path& folder) {
+    const auto json = nlohmann::json::parse(readFile(folder / "preferences.json").value_or("{}"));
+    return json.value("g", "");
+}
+
+TEST_F(Saving, OnAFullDiskTheGamePlaysOnSaysSoInTheWindowAndSavesOnceItCan) {
+    auto full = std::make_optional<FullDisk>();
+    launch();
+    player(5, 1'000, 0);
+    openHub();
+    game().click("UISceneMenu/btnStartLiveStream");
+    game().untilMode(Game::LiveStream);
+    game().wait(3);
+    EXPECT_FALSE(Preferences::instance().flush());
+    game().frame();
+    EXPECT_THAT(game().text("SavingNotice/textNotice"), HasSubstr("can't be saved right now"));
+
+    full.reset();
+    EXPECT_TRUE(Preferences::instance().flush());
+    game().untilGone(kNotice);
+    EXPECT_EQ(progressOnDisk(options.app.dataFolder), Preferences::instance().getString("g"));
+}
+
+TEST_F(Saving, AFolderRemovedDuringPlayIsMadeAgainWithTheProgress) {
+    launch();
+    player(5, 1'000, 0);
+    openHub();
+    fs::remove_all(options.app.dataFolder);
+    wallet().add(Money, 250);
+    EXPECT_TRUE(Preferences::instance().flush());
+    game().frame();
+    EXPECT_FALSE(game().sees(kNotice));
+    EXPECT_EQ(progressOnDisk(options.app.dataFolder), Preferences::instance().getString("g"));
+}
+
+}  // namespace
+}  // namespace ringlight

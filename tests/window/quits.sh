@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The real game in a real X window, ended in the ways a player's machine may end it: its terminal closes (SIGHUP),
+# which saves and quits as SIGTERM does; it is closed on a full disk, which quits with a failure and says what was not
+# saved; it is started on a folder that it cannot use, which it says in its window until that is closed.
+# Usage: quits.sh RINGLIGHT CLOSE_WINDOW (it starts its own Xvfb)
+set -euo pipefail
+if [[ ${1-} != --inside-display ]]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-display "$@"
+fi
+game=$2 close_window=$3
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+
+fail() { echo "FAILED: $*" >&2; cat "$folder"/*.log >&2 || true; exit 1; }
+
+# Starts the game on a data folder, its output into LOG, with no file larger than BLOCKS. A hang-up ends it unless it
+# answers, whatever this script was started with.
+launch() {
+    local data=$1 log=$2 blocks=${3-unlimited}
+    (
+        trap '' XFSZ
+        ulimit -f "$blocks"
+        exec env --default-signal=HUP "$game" --data-dir "$data"
+    ) > >(cat >"$log") 2>&1 &
+    pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name Ringlight | head -n 1) || fail "no window appeared"
+}
+
+# Waits for the game to end by itself, and sets `status` to its exit status.
+await_end() {
+    timeout 15 tail --pid="$pid" -f /dev/null || fail "the game did not quit"
+    status=0
+    wait "$pid" || status=$?
+}
+
+# A hang-up, some way into the game.
+launch "$folder/hang_up" "$folder/hang_up.log"
+sleep 8
+kill -HUP "$pid"
+await_end
+((status == 0)) || fail "after a hang-up the game exited with $status"
+grep -q '"g": "k\.' "$folder/hang_up/preferences.json" || fail "the progress was not saved on a hang-up"
+
+# A disk on which no file can grow. Standard error is a pipe, so that what the game says still reaches the log.
+launch "$folder/full" "$folder/full.log" 0
+sleep 8
+"$close_window" "$window"
+await_end
+((status != 0)) || fail "on a full disk the game exited with 0"
+sleep 0.5
+grep -q "progress.* could.* be saved in $folder/full" "$folder/full.log" || fail "the game did not say what was not saved"
+
+# A file where the folder should be.
+echo "in the way" >"$folder/taken"
+launch "$folder/taken" "$folder/taken.log"
+sleep 3
+kill -0 "$pid" 2>/dev/null || fail "the game did not wait in its window on a folder that it cannot use"
+"$close_window" "$window"
+await_end
+((status != 0)) || fail "on a folder that it cannot use the game exited with 0"
+[[ $(<"$folder/taken") == "in the way" ]] || fail "the file in the folder's place was changed"
+echo "A hang-up saved and quit, a full disk quit with a failure and said so, and an unusable folder was named in the window."

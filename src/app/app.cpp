@@ -17,10 +17,11 @@ namespace {
 
 constexpr std::string_view kUnusableFolder = "Your progress folder can't be used.";
 
-/// Why the folder cannot hold the player's progress, if it cannot.
-std::optional<std::string> openFolder(const std::filesystem::path& folder) {
+/// Opens the folder that the flags name, or else the user's own, and says why it cannot hold her progress, if it
+/// cannot.
+std::optional<std::string> openFolder(const std::filesystem::path& named) {
     try {
-        Preferences::instance().open(folder);
+        Preferences::instance().open(named.empty() ? defaultDataFolder() : named);
         return std::nullopt;
     } catch (const std::runtime_error& refusal) {
         return refusal.what();
@@ -36,7 +37,7 @@ App::App(const AppOptions& options) {
         options.bundleFolder.empty() ? assetsFolder() / ApplicationUtil::platformName() : options.bundleFolder;
     const auto folderRefused = openFolder(options.dataFolder);
     // Without a folder of their own the stand-ins keep nothing, like the preferences.
-    StandIns::install(folderRefused ? std::filesystem::path() : options.dataFolder);
+    StandIns::install(folderRefused ? std::filesystem::path() : Preferences::instance().folder());
 
     subscribe<EventStartUpFailed>([this](const EventStartUpFailed& failure) {
         logLine("ringlight: {}", failure.reason);

@@ -64,10 +64,6 @@ std::filesystem::path defaultDataFolder() {
 void addAppFlags(CLI::App& parser, AppOptions& options) {
     parser.set_version_flag("--version", "Ringlight " + appVersion());
     parser.add_option("--data-dir", options.dataFolder, "Where progress is kept")->type_name("DIR");
-    // Only once the flags are read, so that --help and --data-dir work for a user without a home.
-    parser.final_callback([&options] {
-        if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
-    });
     parser.add_option("--bundles", options.bundleFolder, "The folder of the four bundle files")->type_name("DIR");
     const auto setSize = [&options](const std::string& text) { options.windowSize = parseWindowSize(text); };
     parser.add_option_function<std::string>("--size", setSize, "The window's size in pixels")->type_name("WxH");

@@ -18,7 +18,8 @@ std::filesystem::path assetsFolder();
 std::filesystem::path defaultDataFolder();
 
 struct AppOptions {
-    /// Set to the default folder when the flags name none.
+    /// Empty when the flags name none: the game then takes `defaultDataFolder`, as it opens the folder, so that a user
+    /// without a home is told so in the window, and --help and --data-dir work for her.
     std::filesystem::path dataFolder;
     std::filesystem::path bundleFolder;
     /// Without one, the window fits the display.

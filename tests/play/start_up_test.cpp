@@ -89,7 +89,8 @@ private:
                                                                       {"HOME", held("HOME")}};
 };
 
-/// The folder that the game's flags choose, or what they throw, with only these variables set of the two.
+/// The folder that the game opens, as its flags or else the default choose it, or why it refuses, with only these
+/// variables set of the two.
 std::string chosenFolder(const char* dataHome, const char* home, std::vector<std::string> flags = {}) {
     setOrUnset("XDG_DATA_HOME", dataHome);
     setOrUnset("HOME", home);
@@ -102,7 +103,7 @@ std::string chosenFolder(const char* dataHome, const char* home, std::vector<std
     for (std::string& flag : flags) argv.push_back(flag.data());
     try {
         parseFlags(parser, static_cast<int>(argv.size()), argv.data());
-        return options.dataFolder.string();
+        return (options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder).string();
     } catch (const std::runtime_error& error) {
         return error.what();
     }

@@ -5,7 +5,8 @@
 # Usage: quits.sh RINGLIGHT CLOSE_WINDOW (it starts its own Xvfb)
 set -euo pipefail
 if [[ ${1-} != --inside-display ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-display "$@"
+    # With no access control, so that a user other than this one may open a window too.
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -ac" "$0" --inside-display "$@"
 fi
 game=$2 close_window=$3
 folder=$(mktemp -d)
@@ -23,6 +24,10 @@ launch() {
         exec env --default-signal=HUP "$game" --data-dir "$data"
     ) > >(cat >"$log") 2>&1 &
     pid=$!
+    await_window
+}
+
+await_window() {
     window=$(timeout 30 xdotool search --sync --onlyvisible --name Ringlight | head -n 1) || fail "no window appeared"
 }
 
@@ -59,4 +64,19 @@ kill -0 "$pid" 2>/dev/null || fail "the game did not wait in its window on a fol
 await_end
 ((status != 0)) || fail "on a folder that it cannot use the game exited with 0"
 [[ $(<"$folder/taken") == "in the way" ]] || fail "the file in the folder's place was changed"
-echo "A hang-up saved and quit, a full disk quit with a failure and said so, and an unusable folder was named in the window."
+# A user with no home, neither in the environment nor in the password database (only root can become one, and only
+# where the build may be read by others).
+homeless=(setpriv --reuid 54321 --regid 54321 --clear-groups)
+if ((EUID == 0)) && "${homeless[@]}" test -r "$(dirname "$game")/assets/builtin.zip"; then
+    "${homeless[@]}" env -u HOME -u XDG_DATA_HOME -u XAUTHORITY "$game" \
+        >"$folder/homeless.log" 2>&1 &
+    pid=$!
+    await_window
+    sleep 3
+    kill -0 "$pid" 2>/dev/null || fail "the game did not wait in its window for a user with no home"
+    grep -q -- "--data-dir" "$folder/homeless.log" || fail "a user with no home was not told to name a folder"
+    "$close_window" "$window"
+    await_end
+    ((status != 0)) || fail "for a user with no home the game exited with 0"
+fi
+echo "A hang-up saved and quit, a full disk quit with a failure and said so, and an unusable folder and a missing home were named in the window."

@@ -79,6 +79,9 @@ TEST(Bundle, AnEntryThatInflatesPastTheBoundIsRefusedByName) {
 }
 
 TEST(Bundle, RunningOutOfMemoryOnAnEntryNamesTheFile) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer needs more address space than this test leaves it";
+#endif
     const TempFolder folder;
     const std::filesystem::path file = folder.path() / "large.zip";
     test::addZeroEntry(file, "large.bin", std::uint64_t{48} << 20);

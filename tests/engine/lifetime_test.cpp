@@ -40,8 +40,8 @@ private:
 };
 
 TEST(Lifetime, CallbacksComeOnceAndInOrderAndDestructionWaitsForTheEndOfTheFrame) {
-    const FreshStage fresh;
     Log log;
+    const FreshStage fresh;
     Node& parent = Stage::scene().addChild("parent");
     parent.setActive(false);
     const Ref<Probe> probe = parent.addChild("child").add<Probe>(log);
@@ -77,8 +77,8 @@ private:
 };
 
 TEST(Lifetime, EachPhaseOfAFrameFollowsTheTreeAsTheOneBeforeLeftIt) {
-    const FreshStage fresh;
     Log log;
+    const FreshStage fresh;
     Node& first = Stage::scene().addChild("first");
     Node& second = Stage::scene().addChild("second");
     first.add<PhaseProbe>(log, "first").onUpdate = [&] {
@@ -98,8 +98,8 @@ TEST(Lifetime, EachPhaseOfAFrameFollowsTheTreeAsTheOneBeforeLeftIt) {
 }
 
 TEST(Lifetime, AnOwnerMayDieInTheMiddleOfItsRoutine) {
-    const FreshStage fresh;
     Log log;
+    const FreshStage fresh;
     auto& probe = Stage::scene().addChild("probe").add<Probe>(log);
     probe.startRoutine(probe.countThenDie());
     probe.callAfter(1, [&] { log.push_back("too late"); });
@@ -112,8 +112,8 @@ TEST(Lifetime, AnOwnerMayDieInTheMiddleOfItsRoutine) {
 }
 
 TEST(Lifetime, HidingStopsRoutinesButNotDelayedCalls) {
-    const FreshStage fresh;
     Log log;
+    const FreshStage fresh;
     auto& probe = Stage::scene().addChild("probe").add<Probe>(log);
     probe.startRoutine(probe.noteAfter(0.1f, "routine"));
     probe.callAfter(0.1f, [&] { log.push_back("call"); });
@@ -142,8 +142,8 @@ TEST(Lifetime, ATweenEndsWithItsOwnerAndItsCallbacksWithTheirListener) {
 }
 
 TEST(Lifetime, ListenersMayComeAndGoInTheMiddleOfAMessage) {
-    const FreshStage fresh;
     Log log;
+    const FreshStage fresh;
     auto first = std::make_unique<Object>();
     auto second = std::make_unique<Object>();
     Object third;
@@ -193,8 +193,8 @@ TEST(Stage, GameTimeStandsStillWhileSuspendedAwayOrScaledToNothingAndAStallIsCla
 }
 
 TEST(MainThread, RunsWorkTwoFramesAfterPickingItUp) {
-    const FreshStage fresh;
     Log log;
+    const FreshStage fresh;
     MainThread::postDelayed([&] { log.push_back("delayed"); });
     MainThread::post([&] { log.push_back("a"); });
     MainThread::post([&] { log.push_back("b"); });

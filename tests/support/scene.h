@@ -9,7 +9,7 @@ namespace ringlight {
 
 /// A test that puts nodes on the stage holds one, so that it starts as a run does, on an empty stage with the clock at
 /// nought, and takes what it added away with it: a node left behind would go on running, and calling back, in the next
-/// test.
+/// test. It is declared after whatever its nodes refer to, which must outlive the stage's end.
 class FreshStage {
 public:
     FreshStage() { Stage::shutDown(); }

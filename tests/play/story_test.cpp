@@ -1,6 +1,8 @@
 // The opening story of a first launch, the choice scenes and the chapters' moving days, played by the pointer.
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "engine/figure/figure.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/camera.h"
@@ -272,13 +274,39 @@ TEST_F(Story, AMovingDayShowsItsBoxesOneByOneThenSlidesToTheNewHome) {
     EXPECT_EQ(shownBoxes(), early + 1);
     game().until("IntroChapter3/bg02");
     EXPECT_EQ(shownBoxes(), 4);
-    EXPECT_TRUE(game().sees("IntroChapter3/home4"));
-    EXPECT_FALSE(game().sees("IntroChapter3/home3")) << "the neon loft is not the pastel apartment";
+    EXPECT_TRUE(game().sees("IntroChapter3/bg02/home4"));
+    EXPECT_FALSE(game().sees("IntroChapter3/bg02/home3")) << "the neon loft is not the pastel apartment";
     game().wait(0.5f);
     EXPECT_EQ(oldHome.position.x, -19);
     EXPECT_EQ(game().node("IntroChapter3/bg02").position.x, 0);
     game().untilMode(Game::Main);
 }
+
+class MovingDay : public Story, public testing::WithParamInterface<int> {
+protected:
+    /// The numbers of the homes shown in the scene's part `where`, of all those drawn.
+    std::vector<int> shownHomes(std::string_view where) {
+        constexpr int kDrawnHomes = 5;
+        std::vector<int> shown;
+        for (int home = 1; home <= kDrawnHomes; ++home) {
+            if (game().sees(fmt::format("IntroChapter3/{}/home{}", where, home))) shown.push_back(home);
+        }
+        return shown;
+    }
+};
+
+// Each chapter's boxes stand in front of the home the chapter before brought her to, and she moves to her own.
+TEST_P(MovingDay, LeavesTheLastChaptersHomeForOneOfItsOwn) {
+    const int chapter = GetParam();
+    startInHub(chapter);
+    game().play(Game::Intro);
+    game().untilMode(Game::Intro);
+    EXPECT_THAT(shownHomes("bg01"), testing::ElementsAre(chapter - 1));
+    game().until("IntroChapter3/bg02");
+    EXPECT_THAT(shownHomes("bg02"), testing::ElementsAre(chapter));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, MovingDay, testing::Values(3, 4, 5));
 
 }  // namespace
 }  // namespace ringlight

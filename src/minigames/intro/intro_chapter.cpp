@@ -21,18 +21,31 @@ constexpr float kSlideSeconds = 0.35f;
 constexpr float kGoneLeft = -19;
 constexpr float kLingerSeconds = 1.5f;
 
+/// Shows the home named for the chapter, or the first one drawn when that chapter has none of its own.
+void showHome(const std::vector<Ref<Node>>& homes, int chapter) {
+    if (homes.empty()) return;
+    const std::string wanted = fmt::format("home{}", chapter);
+    const auto named = std::ranges::find(homes, wanted, [](const Ref<Node>& home) { return home->name; });
+    const Node* shown = named != homes.end() ? named->get() : homes.front().get();
+    for (const Ref<Node>& home : homes) home->setActive(home.get() == shown);
+}
+
 }  // namespace
 
 void IntroChapter2::fields(Fields& f) {
     f("bg01", bg01)("bg02", bg02)("playerAnimation", playerAnimation)("boxList", boxList)("fxSmoke", fxSmoke);
-    f.optional("textChapter", textChapter).optional("textRoom", textRoom).optional("newHome", newHome);
+    f.optional("textChapter", textChapter)
+        .optional("textRoom", textRoom)
+        .optional("oldHome", oldHome)
+        .optional("newHome", newHome);
 }
 
 void IntroChapter2::start() {
     const UserGroup& user = GameData::instance->userGroup;
     if (textChapter) textChapter->setWrittenText(fmt::format("Chapter {}", user.chapter.value()));
     if (textRoom && user.currentRoom.data) textRoom->setWrittenText(user.currentRoom.data->KeyName);
-    showNewHome(user.chapter.value());
+    showHome(oldHome, user.chapter.value() - 1);
+    showHome(newHome, user.chapter.value());
     StreamerOutfitUtils::loadSkin(*playerAnimation, user.mainCharData.skinData.currentSkins, false);
     playerAnimation->setAnimation(0, "wave_hand_1", false);
     playerAnimation->addAnimation(0, "talking", false);
@@ -41,14 +54,6 @@ void IntroChapter2::start() {
     fxSmoke->setActive(false);
     for (const Ref<Node>& box : boxList) box->setActive(false);
     startRoutine(script());
-}
-
-void IntroChapter2::showNewHome(int chapter) {
-    if (newHome.empty()) return;
-    const std::string wanted = fmt::format("home{}", chapter);
-    const auto hers = std::ranges::find(newHome, wanted, [](const Ref<Node>& home) { return home->name; });
-    const Node* shown = hers != newHome.end() ? hers->get() : newHome.front().get();
-    for (const Ref<Node>& home : newHome) home->setActive(home.get() == shown);
 }
 
 Routine IntroChapter2::script() {

@@ -15,8 +15,6 @@ public:
 private:
     void start() override;
     Routine script();
-    /// Shows the new home drawn for her chapter, or the first one drawn when hers has none of its own.
-    void showNewHome(int chapter);
 
     Ref<Node> bg01, bg02;
     Ref<Figure> playerAnimation;
@@ -24,8 +22,9 @@ private:
     Ref<Particles> fxSmoke;
     /// The chapter's number and the name of her new home; the later chapters share the last scene's pictures.
     Ref<Label> textChapter, textRoom;
-    /// The homes she may move to, each named `home` and its chapter (optional).
-    std::vector<Ref<Node>> newHome;
+    /// The homes she may move to, each named `home` and the chapter that brings her there (optional). The homes she
+    /// may leave are the same drawings under the same names: she leaves the one the chapter before brought her to.
+    std::vector<Ref<Node>> oldHome, newHome;
 };
 
 /// The same scene over other pictures.

@@ -83,5 +83,28 @@ TEST_F(Saving, AFolderRemovedDuringPlayIsMadeAgainWithTheProgress) {
     EXPECT_EQ(progressOnDisk(options.app.dataFolder), Preferences::instance().getString("g"));
 }
 
+TEST_F(Saving, DamageFoundInTheSaveIsToldInTheWindowAWhileAndThePlayGoesOnFromTheLastGoodCopy) {
+    inEarlierRun([this] {
+        launch();
+        player(7, 4'321, 0);
+        openHub();
+    });
+    // One byte of the progress changed on the disk, behind the check that the game wrote beside it.
+    const fs::path file = options.app.dataFolder / "preferences.json";
+    std::string text = readFile(file).value();
+    const auto level = text.find("k.0.0;7;");
+    ASSERT_NE(level, std::string::npos);
+    text[level + 6] = '9';
+    writeFileAtomically(file, text);
+
+    launch();
+    game().frame();
+    EXPECT_THAT(game().text("SavingNotice/textNotice"), HasSubstr("Part of your save was damaged"));
+    EXPECT_EQ(user().level(), 7);
+    EXPECT_EQ(wallet().get(Money), 4'321);
+    game().untilGone(kNotice);
+    EXPECT_FALSE(game().sees(kNotice)) << "it is told once";
+}
+
 }  // namespace
 }  // namespace ringlight

@@ -48,16 +48,18 @@ PreferenceFile::Contents PreferenceFile::load() {
     const fs::path fallbackFile = folder_ / kFallback;
     const std::optional<std::string> fallbackText = readOrRefuse(fallbackFile);
     if (fault) setAside(file, *fault);
-    if (!fallbackText) return {};
+    const Contents nothing{.damaged = fault.has_value()};
+    if (!fallbackText) return nothing;
     auto fallback = readPreferences(*fallbackText);
     if (const auto* fallbackFault = std::get_if<PreferenceFault>(&fallback)) {
         setAside(fallbackFile, *fallbackFault);
-        return {};
+        return Contents{.damaged = true};
     }
     report(fmt::format("Going on from the last good save, {}.", fallbackFile.string()));
     loadedText_ = *fallbackText;
     auto& contents = std::get<Contents>(fallback);
     contents.recovered = true;
+    contents.damaged = fault.has_value();
     return std::move(contents);
 }
 

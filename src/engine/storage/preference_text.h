@@ -22,6 +22,8 @@ struct PreferenceContents {
     std::vector<std::string> rejected;
     /// The values are the fallback's, and the file proper is yet to be written.
     bool recovered = false;
+    /// A damaged file was set aside on the way to these values.
+    bool damaged = false;
 };
 
 /// Why a text is of no use at all.

@@ -28,6 +28,7 @@ void Preferences::open(const std::filesystem::path& folder, WriteObserver onWrit
     folder_ = folder;
     values_ = std::move(contents.values);
     changed_ = contents.recovered;
+    damageFound_ = contents.damaged;
     for (const std::string& key : contents.rejected) reportDamage(key);
 }
 
@@ -37,6 +38,7 @@ void Preferences::close() {
     folder_.clear();
     values_.clear();
     reported_.clear();
+    damageFound_ = false;
 }
 
 std::string Preferences::getString(std::string_view key, std::string_view fallback) {
@@ -79,6 +81,7 @@ void Preferences::remove(std::string_view key) {
 
 void Preferences::reportDamage(std::string_view key) {
     if (!reported_.emplace(key).second) return;
+    damageFound_ = true;
     logLine("The saved value \"{}\" is damaged and has been replaced.", key);
     if (file_) file_->keepDamagedCopy();
 }

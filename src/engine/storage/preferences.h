@@ -41,6 +41,8 @@ public:
 
     /// For a reader that cannot use what is stored under `key`: says so, once, and keeps a copy of the damaged file.
     void reportDamage(std::string_view key);
+    /// Whether anything read since the folder was opened was damaged: a file set aside, or a value replaced.
+    bool damageFound() const { return damageFound_; }
 
     /// Hands this frame's changes to the writer.
     void endFrame();
@@ -58,6 +60,7 @@ private:
     PreferenceValues values_;
     bool changed_ = false;
     std::set<std::string, std::less<>> reported_;
+    bool damageFound_ = false;
     std::filesystem::path folder_;
     std::unique_ptr<PreferenceFile> file_;
     std::unique_ptr<BackgroundWriter> writer_;  // After file_, which it writes to until it is gone.

@@ -1,5 +1,6 @@
 #include "screens/hud/saving_notice.h"
 
+#include "engine/core/time.h"
 #include "engine/storage/preferences.h"
 
 namespace ringlight {
@@ -9,6 +10,13 @@ constexpr float kInSeconds = 0.4f;
 constexpr float kOutSeconds = 0.5f;
 /// It rises into place from this far below, out of the screen.
 constexpr float kRisePixels = 140;
+
+/// Long enough to be read twice.
+constexpr float kDamageSeconds = 7;
+
+constexpr std::string_view kCannotSave = "Your progress can't be saved right now.\nThe game keeps trying.";
+constexpr std::string_view kDamageFound =
+    "Part of your save was damaged and has been kept aside.\nThe game goes on from what it could read.";
 
 const ComponentType<SavingNotice> savingNoticeType;
 
@@ -20,16 +28,29 @@ void SavingNotice::start() {
 }
 
 void SavingNotice::update() {
-    const bool failing = Preferences::instance().isFailing();
-    if (failing != shown_) show(failing);
+    if (const auto text = news(); text != shown_) show(text);
 }
 
-void SavingNotice::show(bool shown) {
-    shown_ = shown;
+std::optional<std::string_view> SavingNotice::news() {
+    const Preferences& preferences = Preferences::instance();
+    if (preferences.isFailing()) return kCannotSave;
+    if (!damageTold_ && preferences.damageFound()) {
+        damageTold_ = true;
+        damageSecondsLeft_ = kDamageSeconds;
+    }
+    // Wall-clock seconds, since the game may stand still behind a popup while this is read.
+    damageSecondsLeft_ -= Time::unscaledDelta();
+    if (damageSecondsLeft_ > 0) return kDamageFound;
+    return std::nullopt;
+}
+
+void SavingNotice::show(std::optional<std::string_view> text) {
+    shown_ = text;
     Node& view = viewNotice->node();
     viewNotice->killTweens();
     view.killTweens();
-    if (shown) {
+    if (text) {
+        textNotice->setWrittenText(*text);
         view.setActive(true);
         viewNotice->fadeTo(1, kInSeconds).from(0).ease(Ease::OutSine);
         view.moveToY(restingY, kInSeconds).from(restingY - kRisePixels).ease(Ease::OutBack);

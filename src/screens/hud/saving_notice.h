@@ -1,23 +1,34 @@
-// A note over whatever screen is up, for as long as the player's progress cannot be saved.
+// A note over whatever screen is up: for as long as the player's progress cannot be saved, and for a while once
+// damage has been found in what was saved.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "engine/graphics/label.h"
 #include "engine/ui/group.h"
 
 namespace ringlight {
 
-/// Comes in while writes to the player's folder fail, and goes once one has worked again. Presses go through it.
+/// Comes in while writes to the player's folder fail, and goes once one has worked again. Damage found in the save
+/// is told once, for a few seconds. Presses go through it.
 class SavingNotice : public Component {
 public:
-    void fields(Fields& f) override { f("viewNotice", viewNotice); }
+    void fields(Fields& f) override { f("viewNotice", viewNotice)("textNotice", textNotice); }
 
 private:
     void start() override;
     void update() override;
-    void show(bool shown);
+    /// What to say now, if anything.
+    std::optional<std::string_view> news();
+    void show(std::optional<std::string_view> text);
 
     Ref<CanvasGroup> viewNotice;
+    Ref<Label> textNotice;
     float restingY = 0;
-    bool shown_ = false;
+    std::optional<std::string_view> shown_;
+    bool damageTold_ = false;
+    float damageSecondsLeft_ = 0;
 };
 
 }  // namespace ringlight

@@ -48,8 +48,7 @@ PreferenceFile::Contents PreferenceFile::load() {
     const fs::path fallbackFile = folder_ / kFallback;
     const std::optional<std::string> fallbackText = readOrRefuse(fallbackFile);
     if (fault) setAside(file, *fault);
-    const Contents nothing{.damaged = fault.has_value()};
-    if (!fallbackText) return nothing;
+    if (!fallbackText) return Contents{.damaged = fault.has_value()};
     auto fallback = readPreferences(*fallbackText);
     if (const auto* fallbackFault = std::get_if<PreferenceFault>(&fallback)) {
         setAside(fallbackFile, *fallbackFault);

@@ -13,7 +13,11 @@ namespace ringlight {
 
 class ScratchContent {
 public:
-    ~ScratchContent() { std::filesystem::remove_all(folder); }
+    /// Takes its bundles away with it, since they would hide the game's own from every later test in the process.
+    ~ScratchContent() {
+        for (const auto& bundle : mounted_) Assets::unmount(*bundle);
+        std::filesystem::remove_all(folder);
+    }
 
     void write(const std::string& file, std::string_view text) const {
         pack::writeFile(folder / "content" / file, text);
@@ -28,16 +32,22 @@ public:
     }
     std::filesystem::path bundle(std::string_view name) const { return folder / "Android" / encBundleName(name); }
 
-    void packAndMount() const {
+    void packAndMount() {
         packAll();
-        Assets::mount(Bundle::open(folder / "builtin.zip"));
-        for (const char* name : {"atlas", "ui", "text"}) Assets::mount(Bundle::open(bundle(name)));
+        mount(folder / "builtin.zip");
+        for (const char* name : {"atlas", "ui", "text"}) mount(bundle(name));
     }
 
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / fmt::format("ringlight_content_{}_{}", getpid(), count_++);
 
 private:
+    void mount(const std::filesystem::path& file) {
+        mounted_.push_back(Bundle::open(file));
+        Assets::mount(mounted_.back());
+    }
+
+    std::vector<std::shared_ptr<Bundle>> mounted_;
     static inline int count_ = 0;
 };
 

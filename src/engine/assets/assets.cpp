@@ -11,11 +11,23 @@ namespace {
 template <class T>
 using Index = std::unordered_map<std::string, const T*>;
 
-struct Library {
-    std::vector<std::shared_ptr<Bundle>> bundles;
+struct Mounted {
+    std::shared_ptr<Bundle> bundle;
     std::list<Atlas> atlases;
+};
+
+struct Library {
+    std::vector<Mounted> mounted;
     Index<Atlas> atlasesByName;
     Index<Sprite> spritesByName;
+
+    /// The first bundle to name a thing keeps it.
+    void index(const std::list<Atlas>& atlases) {
+        for (const Atlas& atlas : atlases) {
+            atlasesByName.emplace(foldCase(atlas.name), &atlas);
+            for (const Sprite& sprite : atlas.sprites) spritesByName.emplace(foldCase(sprite.name), &sprite);
+        }
+    }
 };
 
 Library& library() {
@@ -38,12 +50,17 @@ void mount(std::shared_ptr<Bundle> bundle) {
     }
 
     Library& all = library();
-    for (const Atlas& atlas : atlases) {
-        all.atlasesByName.emplace(foldCase(atlas.name), &atlas);
-        for (const Sprite& sprite : atlas.sprites) all.spritesByName.emplace(foldCase(sprite.name), &sprite);
-    }
-    all.atlases.splice(all.atlases.end(), atlases);
-    all.bundles.push_back(std::move(bundle));
+    all.index(atlases);
+    all.mounted.push_back({std::move(bundle), std::move(atlases)});
+}
+
+void unmount(const Bundle& bundle) {
+    Library& all = library();
+    std::erase_if(all.mounted, [&bundle](const Mounted& held) { return held.bundle.get() == &bundle; });
+    // What the bundle named may be named by one mounted later, which now comes forward.
+    all.atlasesByName.clear();
+    all.spritesByName.clear();
+    for (const Mounted& held : all.mounted) all.index(held.atlases);
 }
 
 const Sprite* findSprite(std::string_view name) {
@@ -55,14 +72,14 @@ const Atlas* findAtlas(std::string_view name) {
 }
 
 std::optional<std::string> read(std::string_view entry) {
-    for (const auto& bundle : library().bundles) {
+    for (const auto& [bundle, atlases] : library().mounted) {
         if (bundle->has(entry)) return bundle->read(entry);
     }
     return std::nullopt;
 }
 
 std::optional<std::string> spelling(std::string_view entry) {
-    for (const auto& bundle : library().bundles) {
+    for (const auto& [bundle, atlases] : library().mounted) {
         if (const std::string* spelt = bundle->spelling(entry)) return *spelt;
     }
     return std::nullopt;

@@ -13,6 +13,8 @@ namespace ringlight::Assets {
 
 /// Reads the bundle's atlas indexes and keeps it for the whole run. If that throws, nothing has been mounted.
 void mount(std::shared_ptr<Bundle> bundle);
+/// Forgets a mounted bundle and what it named. Whatever was found in it must no longer be used.
+void unmount(const Bundle& bundle);
 
 const Sprite* findSprite(std::string_view name);
 const Atlas* findAtlas(std::string_view name);

@@ -7,12 +7,14 @@
 #include "pack/sound/checks.h"
 #include "pack/sound/clips.h"
 #include "pack/sound/levelling.h"
+#include "pack/sound/pitch.h"
 #include "pack/sound/samples.h"
 #include "pack/sound/studio.h"
 
 namespace ringlight::pack {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -29,6 +31,32 @@ Samples sine(double hz, double db, int channels, double phase = 0, float lastCha
         }
     }
     return samples;
+}
+
+/// A voice line as the pack step makes it, and what the pack step measures of it.
+struct Line {
+    Samples samples;
+    MeasuredClip clip;
+};
+
+Line spoken(const std::string& name, const std::string& sayAttributes, const std::string& speaker = "") {
+    Line line;
+    line.samples = Studio().decode(renderRecipe("<Clip><Say " + sayAttributes + ">Shall we *dance*?</Say></Clip>"), 1);
+    line.clip = {name, ClipKind::Voice, measure(line.samples, 1), speaker};
+    line.clip.figures.pitch = medianPitch(line.samples);
+    return line;
+}
+
+/// The root mean square frequency of a clip, from the energy of its slope against its own: it rises with the
+/// formants, whatever the level.
+double brightness(const Samples& samples) {
+    double slope = 0;
+    double level = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        slope += std::pow(double{samples[i]} - samples[i - 1], 2);
+        level += std::pow(double{samples[i]}, 2);
+    }
+    return std::sqrt(slope / level) * kSampleRate / (2 * std::numbers::pi);
 }
 
 TEST(PackSound, ATuneIsAsLongAsItsBarsAndItsTailRingsOnAtTheStart) {
@@ -110,7 +138,7 @@ TEST(PackSound, HerVoiceIsFullBand) {
 }
 
 TEST(PackSound, TheMixChecksNameEachClipThatFallsShort) {
-    const Figures voice = {.momentaryMax = -16, .truePeak = -3, .dcOffset = -90, .highBand = -30};
+    const Figures voice = {.momentaryMax = -16, .truePeak = -3, .dcOffset = -90, .highBand = -30, .pitch = 200};
     const Figures tune = {.momentaryMax = -12, .integrated = -18, .truePeak = -2, .dcOffset = -90};
     const std::vector<MeasuredClip> fine = {
         {"hello", ClipKind::Voice, voice}, {"bye", ClipKind::Voice, voice}, {"tune", ClipKind::Tune, tune}};
@@ -127,6 +155,7 @@ TEST(PackSound, TheMixChecksNameEachClipThatFallsShort) {
         {ClipKind::Effect, with(voice, [](Figures& f) { f.dcOffset = -50; }), "offset by -50.0 dBFS"},
         {ClipKind::Effect, with(voice, [](Figures& f) { f.momentaryMax = -14.5; }), "1.5 LU louder than the voices"},
         {ClipKind::Voice, with(voice, [](Figures& f) { f.highBand = -70; }), "above 12000 Hz"},
+        {ClipKind::Voice, with(voice, [](Figures& f) { f.pitch = 0; }), "nothing voiced"},
     };
     for (const auto& [kind, figures, reason] : faults) {
         std::vector<MeasuredClip> clips = fine;
@@ -135,8 +164,58 @@ TEST(PackSound, TheMixChecksNameEachClipThatFallsShort) {
     }
 }
 
+TEST(PackSound, ThePitchTrackerFindsTheFundamentalOfVoicedSoundOnly) {
+    for (const double hz : {90.0, 196.0, 440.0}) {
+        // Rich in harmonics, and the fundamental weaker than the second, as in a voice.
+        Samples voiced = sine(hz, -20, 1);
+        const Samples second = sine(2 * hz, -14, 1);
+        const Samples third = sine(3 * hz, -18, 1);
+        for (std::size_t i = 0; i < voiced.size(); ++i) voiced[i] += second[i] + third[i];
+        EXPECT_NEAR(medianPitch(voiced), hz, hz * 0.005) << hz;
+    }
+    Samples hiss = Studio().synthesize({"1", "whitenoise", "gain", "-20"});
+    EXPECT_EQ(medianPitch(hiss), 0);
+    EXPECT_EQ(medianPitch(Samples(kSampleRate, 0)), 0);
+}
+
+TEST(PackSound, TheSpeechTakesItsPitchAndItsTractAsWritten) {
+    const Line model = spoken("model", "pitch=\"0\" tract=\"0.45\"");
+    const Line higher = spoken("higher", "pitch=\"6\" tract=\"0.45\"");
+    const Line lower = spoken("lower", "pitch=\"-3.5\" tract=\"0.45\"");
+    const double pitch = model.clip.figures.pitch;
+    EXPECT_NEAR(halfTonesBetween(higher.clip.figures.pitch, pitch), 6, 0.5);
+    EXPECT_GT(higher.clip.figures.pitch, pitch);
+    EXPECT_NEAR(halfTonesBetween(lower.clip.figures.pitch, pitch), 3.5, 0.5);
+    EXPECT_LT(lower.clip.figures.pitch, pitch);
+
+    // A shorter tract raises the formants and a longer one lowers them, and neither moves the pitch.
+    const Line smaller = spoken("smaller", "pitch=\"0\" tract=\"0.41\"");
+    const Line larger = spoken("larger", "pitch=\"0\" tract=\"0.52\"");
+    EXPECT_GT(brightness(smaller.samples), brightness(model.samples) * 1.03);
+    EXPECT_LT(brightness(larger.samples), brightness(model.samples) * 0.97);
+    for (const Line* line : {&smaller, &larger}) {
+        EXPECT_LT(halfTonesBetween(line->clip.figures.pitch, pitch), 0.3) << line->clip.name;
+        EXPECT_GT(line->clip.figures.highBand, kLeastVoiceHighBandDb) << line->clip.name;
+    }
+}
+
+TEST(PackSound, AGuestWhoSoundsLikeTheStreamerOrAnotherGuestFailsTheBuild) {
+    const MeasuredClip her = spoken("her", "").clip;
+    const MeasuredClip low = spoken("low_guest", "pitch=\"-3\"", "Low").clip;
+    EXPECT_THAT(mixFaults({her, low}), testing::IsEmpty());
+
+    const MeasuredClip close = spoken("close_guest", "pitch=\"1.5\"", "Close").clip;
+    EXPECT_THAT(mixFaults({her, low, close}), testing::ElementsAre(AllOf(HasSubstr("close_guest speaks as Close"),
+                                                                         HasSubstr("from the streamer's"))));
+    const MeasuredClip twin = spoken("twin_guest", "pitch=\"-2.5\"", "Twin").clip;
+    EXPECT_THAT(mixFaults({her, low, twin}),
+                testing::UnorderedElementsAre(AllOf(HasSubstr("low_guest"), HasSubstr("from Twin's")),
+                                              AllOf(HasSubstr("twin_guest"), HasSubstr("from Low's"))));
+}
+
 TEST(PackSound, FiguresKeepInTheCache) {
-    const Figures figures = measure(sine(440, -10, 2, 0, 0.5f), 2);
+    Figures figures = measure(sine(440, -10, 2, 0, 0.5f), 2);
+    figures.pitch = 440;
     EXPECT_EQ(toText(figuresFrom(toText(figures))), toText(figures));
 }
 

@@ -3,6 +3,7 @@
 #include "pack/parallel.h"
 #include "pack/sound/checks.h"
 #include "pack/sound/clips.h"
+#include "pack/sound/pitch.h"
 #include "pack/sound/studio.h"
 #include "pack/steps.h"
 
@@ -10,13 +11,14 @@ namespace ringlight::pack {
 namespace {
 
 /// Change it along with anything in sound/ that alters what is heard or measured.
-constexpr std::string_view kCacheVersion = "sound 4";
+constexpr std::string_view kCacheVersion = "sound 5";
 
 struct ClipSource {
     std::string name;
     Path file;
     std::string text;
     ClipKind kind;
+    std::string speaker;
 };
 
 /// Tunes come first, so that the cores finish together on the short clips.
@@ -30,7 +32,9 @@ std::vector<ClipSource> readSources(const Path& folder) {
         for (const pugi::xml_node clip : recipes.document_element().children()) {
             const std::string name = clip.attribute("name").value();
             if (name.empty()) throw errorIn(file, "a clip has no name");
-            sources.push_back({name, file, toText(clip), clip.child("Say") ? ClipKind::Voice : ClipKind::Effect});
+            const pugi::xml_node say = clip.child("Say");
+            sources.push_back(
+                {name, file, toText(clip), say ? ClipKind::Voice : ClipKind::Effect, say.attribute("speaker").value()});
         }
     }
     return sources;
@@ -48,7 +52,10 @@ std::string render(const ClipSource& source) {
 Figures measureClip(const ClipSource& source, const std::string& ogg) {
     const int channels = source.kind == ClipKind::Tune ? 2 : 1;
     const Sections sections = source.kind == ClipKind::Tune ? tuneSections(source.text) : Sections{};
-    return measure(Studio().decode(ogg, channels), channels, sections);
+    const Samples samples = Studio().decode(ogg, channels);
+    Figures figures = measure(samples, channels, sections);
+    if (source.kind == ClipKind::Voice) figures.pitch = medianPitch(samples);
+    return figures;
 }
 
 }  // namespace
@@ -62,7 +69,7 @@ void packSound(Job& job) {
         clips[i] = job.cache.get(inputs, [&] { return render(sources[i]); });
         const std::string figures =
             job.cache.get("figures " + inputs, [&] { return toText(measureClip(sources[i], clips[i])); });
-        measured[i] = {sources[i].name, sources[i].kind, figuresFrom(figures)};
+        measured[i] = {sources[i].name, sources[i].kind, figuresFrom(figures), sources[i].speaker};
     });
     if (const std::vector<std::string> faults = mixFaults(measured); !faults.empty()) {
         throw errorIn(job.content / "audio", fmt::format("the mix falls short:\n  {}", fmt::join(faults, "\n  ")));

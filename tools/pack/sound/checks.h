@@ -14,6 +14,8 @@ struct MeasuredClip {
     std::string name;
     ClipKind kind;
     Figures figures;
+    /// Who speaks a voice line: a guest's name, or empty for the streamer.
+    std::string speaker;
 };
 
 /// Tunes lose no more than this when a phone plays them on its one speaker, and their sections differ no more.
@@ -24,6 +26,10 @@ constexpr double kMostAboveVoicesLu = 1;
 constexpr double kMostDcOffsetDb = -60;
 /// A voice line's share of energy above `kHighBandHz`, at the least: a full-band voice has some, a telephone's none.
 constexpr double kLeastVoiceHighBandDb = -52;
+
+/// A guest's median pitch keeps at least this far from the streamer's and from every other guest's, so that each
+/// is known by her voice.
+constexpr double kLeastVoicesApartHalfTones = 2;
 
 /// Every way the clips fall short, one line each, naming the clip; empty when they all pass.
 std::vector<std::string> mixFaults(const std::vector<MeasuredClip>& clips);

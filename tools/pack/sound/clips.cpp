@@ -28,7 +28,7 @@ constexpr int kMelodicChannel = 1;
 constexpr int kDrumChannel = 10;
 
 /// Her voice: the speech model's speaker, a little higher, quicker and younger, and bright on the word she means.
-constexpr Voice kHerVoice = {.halfTones = 2.5, .speed = 1.08, .tract = 0.47, .liftCents = 350};
+constexpr Voice kHerVoice = {.halfTones = 2.5, .speed = 1.08, .tract = 0.44, .liftCents = 350};
 /// Takes away the rumble that a phone's speaker would only buzz on, and lends a little presence.
 constexpr const char* kVoiceTone = "highpass 110 equalizer 3500 1.5q 2";
 

@@ -27,6 +27,8 @@ struct Figures {
     double sectionSpread = 0;
     /// The energy above `kHighBandHz` against all of it, in dB.
     double highBand = kSilentLufs;
+    /// A voice line's median pitch, in Hz; 0 for other clips, and for a line with nothing voiced.
+    double pitch = 0;
 };
 
 constexpr double kHighBandHz = 12000;

@@ -20,6 +20,10 @@ namespace {
 constexpr const char* kSoundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 constexpr const char* kVorbisQuality = "3";
 constexpr const char* kSpeechModel = "cmu_us_slt_arctic_hts";
+/// The same model as the speech engine reads it. The text front end hands over only the model and the speed, so
+/// the engine is run by itself on the front end's labels to move the pitch and the vocal tract.
+constexpr const char* kSpeechModelFile =
+    "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice";
 /// Of the stressed syllable, the share over which the pitch rises before it falls back.
 constexpr double kRiseShare = 0.4;
 constexpr std::string_view kSyllableMark = "syllable ";
@@ -47,8 +51,9 @@ struct Script {
     std::string stressedWord;
 };
 
-/// Speaks the line into `wav` and prints, for each syllable, its word, stress and time.
-Script scriptFor(const std::string& text, const Voice& voice, const std::string& wav) {
+/// Writes the line's labels into `labels` and prints, for each syllable, its word, stress and time. The speed goes
+/// in here as well, so that the times are those of the speech the engine makes from the labels.
+Script scriptFor(const std::string& text, const Voice& voice, const std::string& labels) {
     Script script;
     std::string spoken;
     bool inStress = false;
@@ -63,14 +68,13 @@ Script scriptFor(const std::string& text, const Voice& voice, const std::string&
     }
     script.scheme = fmt::format(
         "(voice_{0})\n"
-        "(set! hts_engine_params (append {0}::hts_engine_params"
-        " (list (list \"-fm\" {1}) (list \"-r\" {2}) (list \"-a\" {3}))))\n"
-        "(set! utt (utt.synth (Utterance Text \"{4}\")))\n"
-        "(utt.save.wave utt \"{5}\" 'riff)\n"
-        "(mapcar (lambda (s) (format t \"{6}%s %s %f %f\\n\" (item.feat s \"R:SylStructure.parent.name\")"
+        "(set! hts_engine_params (append {0}::hts_engine_params (list (list \"-r\" {1}))))\n"
+        "(set! utt (utt.synth (Utterance Text \"{2}\")))\n"
+        "(hts_dump_feats utt hts_feats_list \"{3}\")\n"
+        "(mapcar (lambda (s) (format t \"{4}%s %s %f %f\\n\" (item.feat s \"R:SylStructure.parent.name\")"
         " (item.feat s \"stress\") (item.feat s \"syllable_start\") (item.feat s \"syllable_end\")))"
         " (utt.relation.items utt 'Syllable))\n",
-        kSpeechModel, voice.halfTones, voice.speed, voice.tract, spoken, wav, kSyllableMark);
+        kSpeechModel, voice.speed, spoken, labels, kSyllableMark);
     return script;
 }
 
@@ -127,9 +131,14 @@ Samples Studio::synthesize(const Arguments& arguments) {
 }
 
 Samples Studio::speak(const std::string& text, const Voice& voice) {
-    const Script script = scriptFor(text, voice, path("speech.wav"));
+    const Script script = scriptFor(text, voice, path("speech.lab"));
     writeFile(path("speech.scm"), script.scheme);
     const std::string report = run({"festival", "-b", path("speech.scm")});
+    // The pitch moves in the model's own pitch stream and the tract in its spectral warp, so that neither drags the
+    // other along as resampling would.
+    run({"hts_engine", "-m", kSpeechModelFile, "-r", fmt::format("{}", voice.speed), "-fm",
+         fmt::format("{}", voice.halfTones), "-a", fmt::format("{}", voice.tract), "-ow", path("speech.wav"),
+         path("speech.lab")});
     Arguments effects = kHeadroom;
     if (const auto stress = stressIn(report, script.stressedWord)) {
         const double rise = stress->seconds * kRiseShare;

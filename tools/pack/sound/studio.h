@@ -11,15 +11,19 @@ namespace ringlight::pack {
 
 using Arguments = std::vector<std::string>;
 
+/// The all-pass constant that the speech model was made with.
+constexpr double kModelTract = 0.45;
+
 /// How a speaker sounds, as the speech model shapes it, so that her pitch moves apart from her formants.
 struct Voice {
     /// Above the model's own pitch.
     double halfTones = 0;
     /// Above 1 she speaks faster.
     double speed = 1;
-    /// The warp of the spectrum that stands for the length of the vocal tract: higher is a smaller, younger
-    /// speaker, lower a larger one.
-    double tract = 0;
+    /// The all-pass constant that warps the model's spectrum, standing for the length of the vocal tract: above
+    /// the model's own `kModelTract` the formants fall, as a longer tract and a larger speaker's do; below it they
+    /// rise, as a smaller, younger speaker's.
+    double tract = kModelTract;
     /// How far the pitch rises on the stressed syllable of the stressed word, in cents.
     double liftCents = 0;
 };

@@ -103,6 +103,45 @@ TEST(PackSound, TheMeterReadsLoudnessPeaksAndPhaseAsBroadcastMetersDo) {
     EXPECT_LT(measure(sine(4000, -20, 1), 1).highBand, -60);
 }
 
+/// A 1 kHz sine on both channels that holds each level, in dBFS, for its seconds.
+Samples steps(const std::vector<std::pair<double, double>>& levels, double hz = 1000) {
+    Samples samples;
+    std::size_t frame = 0;
+    for (const auto& [seconds, db] : levels) {
+        for (const std::size_t end = frame + framesIn(seconds); frame < end; ++frame) {
+            const auto value =
+                static_cast<float>(amplitudeOf(db) * std::sin(2 * std::numbers::pi * hz * frame / kSampleRate));
+            samples.insert(samples.end(), {value, value});
+        }
+    }
+    return samples;
+}
+
+TEST(PackSound, TheMeterPassesTheBroadcastMetersMinimumTests) {
+    // EBU Tech 3341's tones: only the gates read the two-level ones right, each at -23.0 LUFS integrated.
+    const std::pair<std::string, std::vector<std::pair<double, double>>> cases[] = {
+        {"-23 dBFS", {{20, -23}}},
+        {"quieter ends, under the relative gate", {{10, -36}, {60, -23}, {10, -36}}},
+        {"near-silent ends, under the absolute gate", {{10, -72}, {10, -36}, {60, -23}, {10, -36}, {10, -72}}},
+        {"a louder middle, all over the relative gate", {{20, -26}, {20.1, -20}, {20, -26}}},
+    };
+    for (const auto& [name, levels] : cases) EXPECT_NEAR(measure(steps(levels), 2).integrated, -23, 0.1) << name;
+    EXPECT_NEAR(measure(steps({{20, -23}}), 2).momentaryMax, -23, 0.1);
+    EXPECT_NEAR(measure(steps({{20, -33}}), 2).integrated, -33, 0.1);
+
+    // The high-pass takes 9 dB off a 30 Hz hum, and a 200 ms burst fills half of the loudest 400 ms.
+    EXPECT_NEAR(measure(steps({{20, -23}}, 30), 2).integrated, -32.0, 0.2);
+    EXPECT_NEAR(measure(steps({{1, -120}, {0.2, -23}, {1, -120}}), 2).momentaryMax, -26.0, 0.1);
+}
+
+TEST(PackSound, AClipWithNothingOverTheAbsoluteGateIsSilentAndNotLevelled) {
+    Samples quiet = steps({{5, -75}});
+    EXPECT_EQ(measure(quiet, 2).integrated, kSilentLufs);
+    for (const Measure by : {Measure::Momentary, Measure::Integrated}) {
+        EXPECT_THAT([&] { level(quiet, 2, by, -16); }, ThrowsMessage<std::runtime_error>(HasSubstr("silent")));
+    }
+}
+
 TEST(PackSound, LevellingReachesItsLoudnessAndTheLimiterHoldsTheTruePeak) {
     // A low blip and a bright hiss, far apart in raw level, come out equally loud.
     for (Samples samples : {sine(110, -30, 1), sine(6000, -3, 1)}) {

@@ -1,5 +1,7 @@
 #include "pack/sound/levelling.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -90,7 +92,9 @@ void level(Samples& samples, int channels, Measure measure, double lufs) {
     for (int round = 0; round < kLevellingRounds; ++round) {
         const double gain = measure == Measure::Momentary ? momentaryGain(samples, channels, lufs)
                                                           : integratedGain(samples, channels, lufs);
-        if (!std::isfinite(gain) || gain > amplitudeOf(-kSilentLufs / 2)) throw std::runtime_error("it is silent");
+        if (!std::isfinite(gain)) {
+            throw std::runtime_error(fmt::format("it is silent: no 400 ms of it is over {} LUFS", kAbsoluteGateLufs));
+        }
         amplify(samples, gain);
         limit(samples, channels, kTruePeakCeilingDb);
     }

@@ -22,7 +22,7 @@ void limit(Samples& samples, int channels, double ceilingDb);
 enum class Measure { Momentary, Integrated };
 
 /// Brings the clip's loudness to `lufs` by `measure`, then limits it; and once more, for what the limiter took.
-/// Throws std::runtime_error on silence.
+/// Throws std::runtime_error on a silent clip.
 void level(Samples& samples, int channels, Measure measure, double lufs);
 
 }  // namespace ringlight::pack

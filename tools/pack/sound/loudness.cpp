@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <numeric>
 #include <vector>
@@ -15,11 +16,12 @@ constexpr double kLoudnessOffset = -0.691;
 constexpr double kBlockSeconds = 0.4;
 /// Blocks start every 100 ms, three quarters over the one before.
 constexpr int kBlockSteps = 4;
-constexpr double kAbsoluteGateLufs = -70;
 constexpr double kRelativeGateLu = -10;
 constexpr int kOversampling = 4;
 /// Taps on each side of a point between samples; enough for a tenth of a dB on music.
 constexpr int kInterpolationTaps = 8;
+/// What it would take to level silence.
+constexpr double kSilentGain = std::numeric_limits<double>::infinity();
 
 struct Biquad {
     double b0, b1, b2, a1, a2;
@@ -117,6 +119,8 @@ double gatedLoudness(const std::vector<double>& energies) {
         return count > 0 ? sum / static_cast<double>(count) : 0.0;
     };
     const double ungated = energyToLufs(meanAbove(kAbsoluteGateLufs));
+    // Nothing is over the absolute gate: the relative gate, below silence, would let it all back in.
+    if (ungated <= kSilentLufs) return kSilentLufs;
     return energyToLufs(meanAbove(ungated + kRelativeGateLu));
 }
 
@@ -250,11 +254,13 @@ Figures measure(const Samples& samples, int channels, const Sections& sections) 
 }
 
 double momentaryGain(const Samples& samples, int channels, double lufs) {
-    return amplitudeOf(lufs - momentaryMax(samples, channels));
+    const double loudest = momentaryMax(samples, channels);
+    return loudest > kAbsoluteGateLufs ? amplitudeOf(lufs - loudest) : kSilentGain;
 }
 
 double integratedGain(const Samples& samples, int channels, double lufs) {
-    return amplitudeOf(lufs - integratedLoudness(samples, channels));
+    const double loudness = integratedLoudness(samples, channels);
+    return loudness > kSilentLufs ? amplitudeOf(lufs - loudness) : kSilentGain;
 }
 
 }  // namespace ringlight::pack

@@ -8,6 +8,8 @@ namespace ringlight::pack {
 
 /// Anything quieter reads as this, so that silence still compares and subtracts.
 constexpr double kSilentLufs = -120;
+/// A clip with no 400 ms over this is silent: its integrated loudness reads `kSilentLufs`, and it is not levelled.
+constexpr double kAbsoluteGateLufs = -70;
 
 /// What the pack step knows of a clip once it is made. Loudness is in LUFS, levels in dB of full scale.
 struct Figures {
@@ -41,9 +43,9 @@ Figures measure(const Samples& samples, int channels, const Sections& sections =
 /// The gated loudness of each section, in order.
 std::vector<double> sectionLoudness(const Samples& samples, int channels, const Sections& sections);
 
-/// The gain that brings the loudest 400 ms of the clip to `lufs`.
+/// The gain that brings the loudest 400 ms of the clip to `lufs`; infinite for a silent clip.
 double momentaryGain(const Samples& samples, int channels, double lufs);
-/// The gain that brings the clip's gated loudness to `lufs`.
+/// The gain that brings the clip's gated loudness to `lufs`; infinite for a silent clip.
 double integratedGain(const Samples& samples, int channels, double lufs);
 
 /// The mean of each channel: its DC offset.

@@ -35,7 +35,7 @@ constexpr float kCameraSizePerBoneScale = 4.45f;
 /// a little smaller, in the close-up, where her head and the mark of her mood would lie under it.
 constexpr EquipGame::Placing kBubbleBesideFigure{{3.1f, 5.6f}, 1};
 constexpr EquipGame::Placing kBubbleBesideFace{{4.05f, 6.43f}, 0.85f};
-/// Every target of the bubble is at least the second set: the first is worn from the start.
+/// Every target of the bubble is at least the second set: the first is complete from the start.
 constexpr int kFirstTargetSet = 2;
 
 const ComponentType<EquipGame> equipGameType;

@@ -48,6 +48,8 @@ protected:
     static std::string percent(float bonus) { return fmt::format("{}%", std::lround(bonus * 100)); }
 
     Node& stage() { return game().node("EquipGame"); }
+    /// Where the stage puts her in a view.
+    const Node& mark(std::string_view name) { return game().node(fmt::format("EquipGame/{}", name)); }
     Figure& figure() { return *game().node("EquipGame/playerAnimation").get<Figure>(); }
     Figure& popupFigure() { return *game().node("groupFullSet/playerAnimationFullSet").get<Figure>(); }
     const Sprite* frameOf(std::string_view cell) {
@@ -177,7 +179,7 @@ TEST_F(Wardrobe, OnANewSaveNoItemLeftUntickedIsWhatSheIsSeenToWear) {
 TEST_F(Wardrobe, TryingOnDressesTheStageAndLeavingForTheBoardKeepsNothing) {
     startWithBoards({{EquipItemType::Top, 2}});
     openWardrobe();
-    EXPECT_EQ(figure().node().scale.x, EquipGame::kWholeFigure.scale);
+    EXPECT_EQ(figure().node().scale, mark("wholeFigure").scale);
     EXPECT_EQ(game().text(fmt::format("{}/textTapIncome", kWardrobe)), "0%");
 
     tapItem(2);
@@ -195,8 +197,8 @@ TEST_F(Wardrobe, TryingOnDressesTheStageAndLeavingForTheBoardKeepsNothing) {
     // Hair is seen close up.
     tapTab(5);
     game().wait(0.6f);
-    EXPECT_EQ(figure().node().scale.x, EquipGame::kCloseUp.scale);
-    EXPECT_EQ(figure().node().position, EquipGame::kCloseUp.position);
+    EXPECT_EQ(figure().node().scale, mark("closeUp").scale);
+    EXPECT_EQ(figure().node().position, mark("closeUp").position);
 
     // A locked garment leads to the board, and what was tried on is forgotten.
     tapTab(1);
@@ -270,7 +272,7 @@ TEST_F(Wardrobe, TheShowcaseIsWatchedInTheDarkThenInFullAndASkipShowsTheSetAtOnc
     EXPECT_EQ(camera.node().position, Vec2{0});
     EXPECT_EQ(camera.orthographicSize, Camera::kDefaultSize);
     EXPECT_TRUE(bgNormal.isActive());
-    EXPECT_EQ(figure().node().position, EquipGame::kWholeFigure.position);
+    EXPECT_EQ(figure().node().position, mark("wholeFigure").position);
     EXPECT_EQ(figure().skin(), dressedIn(figure(), outfit().currentSkins.listValues()));
     EXPECT_EQ(bgMusic, "BM_Outfit");
 

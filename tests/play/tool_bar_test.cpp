@@ -1,4 +1,6 @@
 // The bar over a held tool: one look for every tool game, drawn at the kit's size, filling as the tool works.
+#include <fmt/format.h>
+
 #include "engine/graphics/image.h"
 #include "minigames/hair_removal/hair_remove_game.h"
 #include "play/makeover_fixture.h"
@@ -79,6 +81,58 @@ TEST_F(ToolBar, HairRemovalFillsTheSameBarAsAHairIsPulled) {
     pullAHair();
     expectTheSharedBarFilling();
 }
+
+// Wherever the tool is held over its target, the bar over it leaves her face clear, on a tall phone and a tablet.
+class ToolBarBesideHerFace : public ToolBar, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(ToolBarBesideHerFace, CoversNoFaceInAnyToolGame) {
+    const struct {
+        Game mode;
+        std::string_view target, figure;
+    } games[]{{Game::WashHair, "hairCollider", "body/figure"},
+              {Game::Acness, "faceTarget", "playerAnimation"},
+              {Game::WashFace, "faceTarget", "playerAnimation"},
+              {Game::Bath, "bodyTarget", "playerAnimation"}};
+    options.app.windowSize = GetParam();
+    launch();
+    finishSplash();
+    for (const auto& g : games) {
+        SCOPED_TRACE(nameOf(g.mode));
+        playNext(g.mode);
+        Figure& her = *game().node(g.figure).get<Figure>();
+        ASSERT_TRUE(game().waitFor([] { return !playtest::findVisible("hint").empty(); }, kSecondsToShow));
+        // Every step, as a player goes through them: the glowing tool, over its target, until another glows.
+        for (int step = 0; !playtest::findVisible("hint").empty(); ++step) {
+            SCOPED_TRACE(step);
+            const Node* wanted = playtest::findVisible("hint").front()->parent();
+            holdTheWantedToolOver(g.target);
+            ASSERT_TRUE(game().waitFor([&] { return game().sees("progressHub"); }, kSecondsToShow));
+            float worst = 0;
+            for (int frame = 0; frame < 30; ++frame) {
+                const Rect world = her.slotWorldBounds("head");
+                const Vec2 one = playtest::pointOfWorld(world.min), other = playtest::pointOfWorld(world.max);
+                const Rect face{glm::min(one, other), glm::max(one, other)};
+                ASSERT_FALSE(face.empty());
+                const Rect bar = playtest::rectOf(*game().node("progressHub").children().front());
+                const Rect both = bar.intersection(face);
+                if (!both.empty()) worst = std::max(worst, both.size().x * both.size().y);
+                game().frame();
+            }
+            EXPECT_EQ(worst, 0) << "square points of the bar over her face";
+            game().waitFor([&] {
+                const std::vector<Node*> hints = playtest::findVisible("hint");
+                return hints.empty() || hints.front()->parent() != wanted;
+            });
+            game().release();
+            game().wait(1);
+        }
+        game().click("UIPopupMiniGameReward/btnClaim");
+        game().untilMode(Game::LiveStream);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ToolBarBesideHerFace, testing::Values(Vec2{540, 960}, Vec2{900, 1200}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
 }  // namespace ringlight

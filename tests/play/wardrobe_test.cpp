@@ -1,6 +1,8 @@
 // The wardrobe and its stage: trying garments and full sets on, keeping the outfit, and the full set's showcase.
 #include <fmt/format.h>
 
+#include "engine/assets/assets.h"
+#include "engine/graphics/atlas.h"
 #include "engine/scene/camera.h"
 #include "game/game_events.h"
 #include "game/state/game_data.h"
@@ -46,6 +48,8 @@ protected:
     static std::string percent(float bonus) { return fmt::format("{}%", std::lround(bonus * 100)); }
 
     Node& stage() { return game().node("EquipGame"); }
+    /// Where the stage puts her in a view.
+    const Node& mark(std::string_view name) { return game().node(fmt::format("EquipGame/{}", name)); }
     Figure& figure() { return *game().node("EquipGame/playerAnimation").get<Figure>(); }
     Figure& popupFigure() { return *game().node("groupFullSet/playerAnimationFullSet").get<Figure>(); }
     const Sprite* frameOf(std::string_view cell) {
@@ -54,6 +58,19 @@ protected:
 
     static Skin dressedIn(const Figure& figure, const std::vector<int>& skinIds) {
         return StreamerOutfitUtils::makeSkin(figure.data(), StreamerOutfitUtils::toSkins(skinIds), false);
+    }
+    /// Whether two skins draw her alike: the same pictures, pixel for pixel, in the same slots and the same tints.
+    static bool looksAlike(const Skin& one, const Skin& other) {
+        constexpr int kHalfSize = 1;
+        const auto drawing = [](const std::string& name) {
+            const Sprite& sprite = *Assets::findSprite(name);
+            return std::pair{sprite.inked.min - sprite.origin, readPixels(sprite, kHalfSize).pixels};
+        };
+        if (one.tints != other.tints || one.sprites.size() != other.sprites.size()) return false;
+        return std::ranges::all_of(one.sprites, [&](const auto& entry) {
+            const auto match = other.sprites.find(entry.first);
+            return match != other.sprites.end() && drawing(entry.second) == drawing(match->second);
+        });
     }
     static std::vector<int> fullSet(int level) {
         MainCharSkinData set;
@@ -130,10 +147,39 @@ TEST_F(Wardrobe, WhatIsTickedIsWhatSheWearsAndWhatPays) {
               percent(hairBonus + getMergeItemData(EquipItemType::Top, 1)->BonusClickIncome));
 }
 
+// From the first launch, what she is seen to wear is what is ticked: her own clothes look like no item of the
+// wardrobe, so no garment shows on her unticked.
+TEST_F(Wardrobe, OnANewSaveNoItemLeftUntickedIsWhatSheIsSeenToWear) {
+    startWithBoards({});
+    openWardrobe();
+    const std::vector<int> worn = outfit().currentSkins.listValues();
+    const Skin seen = figure().skin();
+    for (std::size_t tab = 0; tab < kMergeCategories.size(); ++tab) {
+        tapTab(static_cast<int>(tab) + 1);
+        // Listed by level, as the wardrobe lists them.
+        std::vector<const MergeItemData*> items;
+        for (const MergeItemData& item : JsonData::instance->mergeItems) {
+            if (item.equipType() == kMergeCategories[tab]) items.push_back(&item);
+        }
+        std::ranges::stable_sort(items, {}, &MergeItemData::Level);
+        int level = 0;
+        for (const MergeItemData* item : items) {
+            const std::string cell = fmt::format("poolItems[{}]", ++level);
+            if (!item->skin || frameOf(cell)->name == "wardrobe_frame_equipped") continue;
+            std::vector<int> tried = worn;
+            const auto slot = static_cast<std::size_t>(item->equipType());
+            tried.resize(std::max(tried.size(), slot + 1), MainCharSkinData::kNeverChosen);
+            tried[slot] = item->skin->Id;
+            EXPECT_FALSE(looksAlike(dressedIn(figure(), tried), seen)) << item->Name << " shows on her unticked";
+        }
+        EXPECT_GT(level, 0);
+    }
+}
+
 TEST_F(Wardrobe, TryingOnDressesTheStageAndLeavingForTheBoardKeepsNothing) {
     startWithBoards({{EquipItemType::Top, 2}});
     openWardrobe();
-    EXPECT_EQ(figure().node().scale.x, EquipGame::kWholeFigure.scale);
+    EXPECT_EQ(figure().node().scale, mark("wholeFigure").scale);
     EXPECT_EQ(game().text(fmt::format("{}/textTapIncome", kWardrobe)), "0%");
 
     tapItem(2);
@@ -151,8 +197,8 @@ TEST_F(Wardrobe, TryingOnDressesTheStageAndLeavingForTheBoardKeepsNothing) {
     // Hair is seen close up.
     tapTab(5);
     game().wait(0.6f);
-    EXPECT_EQ(figure().node().scale.x, EquipGame::kCloseUp.scale);
-    EXPECT_EQ(figure().node().position, EquipGame::kCloseUp.position);
+    EXPECT_EQ(figure().node().scale, mark("closeUp").scale);
+    EXPECT_EQ(figure().node().position, mark("closeUp").position);
 
     // A locked garment leads to the board, and what was tried on is forgotten.
     tapTab(1);
@@ -226,7 +272,7 @@ TEST_F(Wardrobe, TheShowcaseIsWatchedInTheDarkThenInFullAndASkipShowsTheSetAtOnc
     EXPECT_EQ(camera.node().position, Vec2{0});
     EXPECT_EQ(camera.orthographicSize, Camera::kDefaultSize);
     EXPECT_TRUE(bgNormal.isActive());
-    EXPECT_EQ(figure().node().position, EquipGame::kWholeFigure.position);
+    EXPECT_EQ(figure().node().position, mark("wholeFigure").position);
     EXPECT_EQ(figure().skin(), dressedIn(figure(), outfit().currentSkins.listValues()));
     EXPECT_EQ(bgMusic, "BM_Outfit");
 

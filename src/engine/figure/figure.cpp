@@ -146,6 +146,19 @@ const Sprite* Figure::spriteIn(std::string_view slot) {
     return slots.empty() ? nullptr : spriteIn(slots.front());
 }
 
+Rect Figure::slotWorldBounds(std::string_view name) {
+    refreshPose();
+    const auto slots = data_->rig.slotsNamed(name);
+    if (slots.empty()) throw std::runtime_error(fmt::format("the figure has no slot \"{}\"", name));
+    const int index = slots.front();
+    const Sprite* sprite = spriteIn(index);
+    if (!sprite) return {};
+    const Slot& slot = data_->rig.slots[index];
+    const Affine toWorld = node().toWorld() * Affine::of({}, 0, Vec2{data_->rig.scale * node().pixel()}) *
+                           skeleton_.transform(slot.bone) * Affine::of(slot.offset);
+    return toWorld.bounds({sprite->inked.min - sprite->origin, sprite->inked.max - sprite->origin});
+}
+
 void Figure::draw(Painter& painter, const DrawState& state) {
     if (!data_) return;
     refreshPose();

@@ -48,6 +48,8 @@ public:
     Vec2 boneLocalScale(std::string_view name);
     /// The sprite that a slot shows now, if any.
     const Sprite* spriteIn(std::string_view slot);
+    /// The upright rectangle, in the world, around what a slot shows now as it is posed; empty if it shows nothing.
+    Rect slotWorldBounds(std::string_view slot);
 
     void draw(Painter& painter, const DrawState& state) override;
     void fields(Fields& f) override;

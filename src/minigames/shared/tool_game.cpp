@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/input/input.h"
+#include "engine/scene/camera.h"
 #include "framework/assets/asset_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "minigames/merge/merge_logic.h"
@@ -15,6 +16,9 @@ constexpr float kHeldDepth = -1;
 constexpr float kMarkFadeSeconds = 0.35f;
 constexpr float kHandDelay = 1.2f;
 constexpr float kHandSeconds = 1.65f;
+/// The slot of her face, and the gap that the bar keeps from it, in world units.
+constexpr std::string_view kFaceSlot = "head";
+constexpr float kFaceGap = 0.15f;
 
 /// Shared by every zone: a query finds only a few colliders in so small a scene.
 std::array<Ref<Collider2D>, 20> zoneHits;
@@ -105,6 +109,7 @@ void ToolGame::fields(Fields& f) {
     Minigame::fields(f);
     f("groupItemTray", groupItemTray)("trayArea", trayArea)("fxFinish", fxFinish);
     f("poolActionZone", poolActionZone)("progressHub", progressHub)("progressBar", progressBar);
+    f.optional("streamer", streamer);
 }
 
 void ToolGame::prepare() {
@@ -137,6 +142,21 @@ bool ToolGame::isStillOnTray(Vec2 world) const {
     return trayArea->rect().contains(trayArea->toLocal(world));
 }
 
+Vec2 ToolGame::progressPlace(Vec2 tool) {
+    const Vec2 above = tool + kProgressAbove;
+    if (!streamer || !streamer->isActive()) return above;
+    const Rect face = streamer->slotWorldBounds(kFaceSlot);
+    // The frame's extent about the hub, whatever its size and pivot.
+    const Node& frame = *progressHub->children().front();
+    const Rect bar = frame.toWorld().bounds(frame.rect());
+    const Rect extent{bar.min - progressHub->worldPosition(), bar.max - progressHub->worldPosition()};
+    const auto barAt = [&](Vec2 at) { return Rect{at + extent.min, at + extent.max}; };
+    if (barAt(above).intersection(face).empty()) return above;
+    const Vec2 overHead{above.x, face.max.y + kFaceGap - extent.min.y};
+    if (barAt(overHead).max.y <= Camera::main().view().max.y) return overHead;
+    return {above.x, face.min.y - kFaceGap - extent.max.y};
+}
+
 ToolItem* ToolGame::pickTool(Vec2 world) {
     for (const Ref<ToolItem>& tool : tools) {
         if (tool && glm::distance(tool->node().worldPosition(), world) <= kPickRadius) return tool.get();
@@ -167,7 +187,7 @@ void ToolGame::handlePointer() {
     ToolItem* held = currentUsingItem.get();
     if (!held || !Input::pointerHeld()) return;
     held->node().setWorldPosition(world + holdOffset());
-    progressHub->setWorldPosition(held->node().worldPosition() + kProgressAbove);
+    progressHub->setWorldPosition(progressPlace(held->node().worldPosition()));
     hideTutHand();
     if (!canSpray(*held) || isStillOnTray(world)) return;
     if ((t0 += Time::delta()) > sprayInterval()) {
@@ -215,7 +235,7 @@ void ToolGame::spawnActiveZone() {
 void ToolGame::updateProgress(int count, int max) {
     if (!currentUsingItem) return;
     progressHub->setActive(true);
-    progressHub->setWorldPosition(currentUsingItem->node().worldPosition() + kProgressAbove);
+    progressHub->setWorldPosition(progressPlace(currentUsingItem->node().worldPosition()));
     progressBar->setFill(static_cast<float>(count) / static_cast<float>(max));
 }
 

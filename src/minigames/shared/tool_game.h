@@ -6,6 +6,7 @@
 
 #include "engine/effects/animator.h"
 #include "engine/effects/particles.h"
+#include "engine/figure/figure.h"
 #include "engine/graphics/image.h"
 #include "engine/physics/physics_2d.h"
 #include "minigames/shared/minigame.h"
@@ -78,7 +79,7 @@ private:
 /// The shared play of the tool games. A game lists its tools in `tools` (in tray order), says which one is right
 /// and what a counted spray does. Fields: `groupItemTray` (its children are the slots), `trayArea` (no spray while
 /// the pointer is over it), `fxFinish`, `poolActionZone`, `progressHub` with `progressBar` (an image whose fill shows
-/// the step), and those of `Minigame`.
+/// the step), `streamer` (optional: the figure whose face the bar keeps clear of), and those of `Minigame`.
 class ToolGame : public Minigame {
 public:
     enum class State { Requesting, Playing, ActivatingTool, Complete, Reward };
@@ -94,6 +95,9 @@ public:
     virtual void onZoneHit(ToolWorkZone& zone) = 0;
     /// Whether the pointer lies over the tray, left and bottom edges included.
     bool isStillOnTray(Vec2 world) const;
+    /// Where the bar goes for a tool held there: above it, unless that covers her face; then over her head, or
+    /// under her chin where her head comes too near the top of the view.
+    Vec2 progressPlace(Vec2 tool);
 
     void fields(Fields& f) override;
 
@@ -142,6 +146,7 @@ private:
 
     Ref<Node> groupItemTray, trayArea, progressHub;
     Ref<Image> progressBar;
+    Ref<Figure> streamer;
     Pool<ToolWorkZone> poolActionZone;
     float t0 = 0;
 };

@@ -31,14 +31,14 @@ constexpr float kZoomSeconds = 0.5f;
 /// above and below it for each unit of its scale.
 constexpr Vec2 kCameraAboveBone{0, 0.3f};
 constexpr float kCameraSizePerBoneScale = 4.45f;
-/// The next-target bubble floats by her head: over her shoulder when she is seen whole, and by the screen's edge,
-/// a little smaller, in the close-up, where her head and the mark of her mood would lie under it.
-constexpr EquipGame::Placing kBubbleBesideFigure{{3.1f, 5.6f}, 1};
-constexpr EquipGame::Placing kBubbleBesideFace{{4.05f, 6.43f}, 0.85f};
-/// Every target of the bubble is at least the second set: the first is worn from the start.
+/// Every target of the bubble is at least the second set: the first is complete from the start.
 constexpr int kFirstTargetSet = 2;
 
 const ComponentType<EquipGame> equipGameType;
+
+EquipGame::Mark markOf(const Node& node) {
+    return {node.position, node.scale};
+}
 
 std::string_view poseFor(EquipItemType type) {
     switch (type) {
@@ -74,11 +74,15 @@ void EquipGame::fields(Fields& f) {
     f("bubbleNotif", bubbleNotif)("imgIconNext", imgIconNext);
     f("groupFullSet", groupFullSet)("mergeCover", mergeCover);
     f("standNormal", standNormal)("standFullSet", standFullSet);
+    f("besideBoard", besideBoard)("behindWardrobe", behindWardrobe)("wholeFigure", wholeFigure);
+    f("closeUp", closeUp)("bubbleBesideFace", bubbleBesideFace);
     f("cameraControlBone", cameraControlBone);
 }
 
 void EquipGame::awake() {
     screens = uiManager();
+    // The bubble's own place in the template is where it floats while she is seen whole.
+    bubbleHome = markOf(*bubbleNotif);
     subscribe<EventEquipMakeupItem>([this](const EventEquipMakeupItem& e) { onEquip(e); });
     subscribe<EventSelectMakeupItemCat>([this](const EventSelectMakeupItemCat& e) { onSelectCategory(e); });
     subscribe<EventNewMakeupItemUnlock>([this](EventNewMakeupItemUnlock e) { updateBubble(e.type); });
@@ -101,7 +105,7 @@ void EquipGame::show() {
     bubbleNotif->setActive(false);
     idleCycle(true);
     dressInSavedOutfit();
-    place(currentGame == Game::MergeMakeup ? kBesideBoard : kBehindWardrobe);
+    place(markOf(currentGame == Game::MergeMakeup ? *besideBoard : *behindWardrobe));
     mergeCover->setActive(false);
 }
 
@@ -131,21 +135,24 @@ void EquipGame::pose(std::string_view animation) {
             {std::string(animation), std::string(kPoseEnd)});
 }
 
-void EquipGame::place(Placing placing) {
+void EquipGame::place(Mark mark) {
     Node& figure = playerAnimation->node();
     figure.killTweens();
-    figure.position = placing.position;
-    figure.setScale(placing.scale);
+    figure.position = mark.position;
+    figure.scale = mark.scale;
     bubbleNotif->killTweens();
-    bubbleNotif->position = kBubbleBesideFigure.position;
-    bubbleNotif->setScale(kBubbleBesideFigure.scale);
+    bubbleNotif->position = bubbleHome.position;
+    bubbleNotif->scale = bubbleHome.scale;
 }
 
-void EquipGame::zoomBubble(bool closeUp) {
-    const Placing& to = closeUp ? kBubbleBesideFace : kBubbleBesideFigure;
-    bubbleNotif->killTweens();
-    bubbleNotif->moveTo(to.position, kZoomSeconds).ease(Ease::InSine);
-    bubbleNotif->scaleTo(to.scale, kZoomSeconds).ease(Ease::InSine);
+void EquipGame::zoomTo(Node& node, Mark mark) {
+    node.killTweens();
+    node.moveTo(mark.position, kZoomSeconds).ease(Ease::InSine);
+    node.scaleTo(mark.scale, kZoomSeconds).ease(Ease::InSine);
+}
+
+void EquipGame::zoomBubble(bool onHead) {
+    zoomTo(*bubbleNotif, onHead ? markOf(*bubbleBesideFace) : bubbleHome);
 }
 
 void EquipGame::showScenery(bool showcase) {
@@ -180,13 +187,9 @@ void EquipGame::restartEffectAt(int anchor) {
 }
 
 void EquipGame::onSelectCategory(const EventSelectMakeupItemCat& e) {
-    const bool closeUp = isWornOnTheHead(e.type);
-    const Placing placing = closeUp ? kCloseUp : kWholeFigure;
-    Node& figure = playerAnimation->node();
-    figure.killTweens();
-    figure.moveTo(placing.position, kZoomSeconds).ease(Ease::InSine);
-    figure.scaleTo(placing.scale, kZoomSeconds).ease(Ease::InSine);
-    zoomBubble(closeUp);
+    const bool onHead = isWornOnTheHead(e.type);
+    zoomTo(playerAnimation->node(), markOf(onHead ? *closeUp : *wholeFigure));
+    zoomBubble(onHead);
     if (e.fromMergeGame) {
         updateBubble(e.type);
     } else {
@@ -203,7 +206,7 @@ void EquipGame::updateBubble(EquipItemType type) {
 
 void EquipGame::prepareShowcase() {
     bubbleNotif->setActive(false);
-    place(kWholeFigure);
+    place(markOf(*wholeFigure));
     showScenery(true);
     for (std::size_t i = 0; i < bgFullset.size(); ++i) Extends::setActive(bgFullset[i], std::cmp_equal(i, fullSetIdx));
     cameraTracked = true;
@@ -239,7 +242,7 @@ void EquipGame::completeShowcase() {
     playBgMusic(kOutfitMusic);
     showScenery(false);
     playerAnimation->color = colors::kWhite;
-    place(kWholeFigure);
+    place(markOf(*wholeFigure));
     dressInSavedOutfit();
     idleCycle(false);
     cameraTracked = false;

@@ -10,20 +10,17 @@
 
 namespace ringlight::inline minigame_equip {
 
-/// Its template is "EquipGame". A host shows it with `show` once it stands in the game container.
+/// Its template is "EquipGame". A host shows it with `show` once it stands in the game container. Where she stands
+/// in each view, and where the next-target bubble goes in the close-up, are the places and scales of the template's
+/// marks `besideBoard`, `behindWardrobe`, `wholeFigure`, `closeUp` and `bubbleBesideFace`; elsewhere the bubble
+/// keeps its own place in the template.
 class EquipGame : public Component {
 public:
-    /// Where the figure stands at rest in each kind of view.
-    struct Placing {
-        Vec2 position;
-        float scale;
+    /// A place and scale in the stage.
+    struct Mark {
+        Vec2 position{0};
+        Vec2 scale{1};
     };
-    static constexpr Placing kBesideBoard{{0, 1}, 0.16f};
-    static constexpr Placing kBehindWardrobe{{0, -1}, 0.2f};
-    static constexpr Placing kWholeFigure{{0, 0.5f}, 0.18f};
-    /// Her head and shoulders, a little to the left, between the top bar, the board's buttons and the next-target
-    /// bubble, with room for a mood's mark beside her head.
-    static constexpr Placing kCloseUp{{-0.7f, -5.4f}, 0.3f};
 
     /// Back to the saved outfit, the ordinary scenery and the idle cycle.
     void show();
@@ -42,8 +39,11 @@ private:
 
     void idleCycle(bool force);
     void pose(std::string_view animation);
-    void place(Placing placing);
-    void zoomBubble(bool closeUp);
+    /// Puts the figure at a mark's place and scale at once, and the bubble back in its own place.
+    void place(Mark mark);
+    /// Moves a node to a mark's place and scale over the zoom's time.
+    static void zoomTo(Node& node, Mark mark);
+    void zoomBubble(bool onHead);
     void showScenery(bool showcase);
     void dressInSavedOutfit();
 
@@ -60,6 +60,8 @@ private:
 
     Ref<Figure> playerAnimation, playerAnimationFullSet;
     Ref<Node> bgNormal, fullSet, fxEquip, fxGroupPos, bubbleNotif, groupFullSet, mergeCover;
+    Ref<Node> besideBoard, behindWardrobe, wholeFigure, closeUp, bubbleBesideFace;
+    Mark bubbleHome;
     /// What she stands on, which goes where she goes: one for each scenery.
     Ref<Node> standNormal, standFullSet;
     std::vector<Ref<Node>> bgFullset;

@@ -8,8 +8,10 @@
 #include "engine/graphics/label.h"
 #include "engine/templates/template_source.h"
 #include "engine/templates/templates.h"
+#include "engine/text/text_layout.h"
 #include "framework/controls/text_components.h"
 #include "framework/util/extends.h"
+#include "framework/views/ui_view.h"
 #include "game/tables/json_data.h"
 #include "game/tables/table_rules.h"
 #include "game/text/localization.h"
@@ -41,17 +43,35 @@ std::vector<std::shared_ptr<Bundle>> mountBundles() {
     return bundles;
 }
 
-/// Each text that a template writes, in a label that no key translates, needs a translation in every language.
-void checkWrittenTexts(std::string_view entry, const Node& node, const Languages& languages, Problems& problems) {
+/// Whether a text is too large for its label even at the label's least size.
+bool overflows(const Label& label, std::string_view text, bool inView) {
+    // A view is shown below the screen's canvas, so that its lengths are design pixels, as below any canvas.
+    const float pixel = inView ? 1 : label.node().pixel();
+    const float least = label.shrink ? label.minFontSize : label.fontSize;
+    return layOutText(text, {label.fontSize, least, label.wrap, label.node().size() / pixel}).overflows;
+}
+
+/// Each text that a template writes, in a label that no key translates, needs a translation in every language, and
+/// must fit its label in each.
+void checkWrittenTexts(std::string_view entry, const Node& node, bool inView, const Languages& languages,
+                       Problems& problems) {
     const Label* label = node.get<Label>();
     if (label && !node.get<UILocalization>() && WrittenTexts::hasWords(label->written())) {
+        if (overflows(*label, label->written(), inView)) {
+            problems.push_back(fmt::format("{}: the text \"{}\" overflows its label", entry, label->written()));
+        }
         for (const auto& [language, texts] : languages) {
-            if (texts.find(label->written())) continue;
-            problems.push_back(
-                fmt::format("{}: the text \"{}\" has no translation in \"{}\"", entry, label->written(), language));
+            const std::optional<std::string> shown = texts.find(label->written());
+            if (!shown) {
+                problems.push_back(
+                    fmt::format("{}: the text \"{}\" has no translation in \"{}\"", entry, label->written(), language));
+            } else if (overflows(*label, *shown, inView)) {
+                problems.push_back(fmt::format("{}: the text \"{}\" overflows its label in \"{}\" as \"{}\"", entry,
+                                               label->written(), language, *shown));
+            }
         }
     }
-    for (const auto& child : node.children()) checkWrittenTexts(entry, *child, languages, problems);
+    for (const auto& child : node.children()) checkWrittenTexts(entry, *child, inView, languages, problems);
 }
 
 /// A tool that names a spray clip which is not there would be silent in play, with nothing to say why.
@@ -69,7 +89,7 @@ void checkTemplates(const Bundle& bundle, const Languages& languages, Problems& 
         if (!entry.ends_with(kTemplateSuffix)) continue;
         try {
             const auto root = Templates::build(bundle.read(entry));
-            checkWrittenTexts(entry, *root, languages, problems);
+            checkWrittenTexts(entry, *root, root->get<UIView>() != nullptr, languages, problems);
             checkToolClips(entry, *root, problems);
         } catch (const std::exception& error) {
             problems.push_back(error.what());

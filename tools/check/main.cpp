@@ -51,25 +51,31 @@ bool overflows(const Label& label, std::string_view text, bool inView) {
     return layOutText(text, {label.fontSize, least, label.wrap, label.node().size() / pixel}).overflows;
 }
 
+/// Names the text, and each translation of it, that is too large for the label even at the label's least size.
+void checkFits(std::string_view where, const Label& label, std::string_view text, bool inView,
+               const Languages& languages, Problems& problems) {
+    if (overflows(label, text, inView)) problems.push_back(fmt::format("{}: \"{}\" overflows its label", where, text));
+    for (const auto& [language, texts] : languages) {
+        const std::optional<std::string> shown = texts.find(text);
+        if (shown && overflows(label, *shown, inView)) {
+            problems.push_back(
+                fmt::format("{}: \"{}\" overflows its label in \"{}\" as \"{}\"", where, text, language, *shown));
+        }
+    }
+}
+
 /// Each text that a template writes, in a label that no key translates, needs a translation in every language, and
 /// must fit its label in each.
 void checkWrittenTexts(std::string_view entry, const Node& node, bool inView, const Languages& languages,
                        Problems& problems) {
     const Label* label = node.get<Label>();
     if (label && !node.get<UILocalization>() && WrittenTexts::hasWords(label->written())) {
-        if (overflows(*label, label->written(), inView)) {
-            problems.push_back(fmt::format("{}: the text \"{}\" overflows its label", entry, label->written()));
-        }
         for (const auto& [language, texts] : languages) {
-            const std::optional<std::string> shown = texts.find(label->written());
-            if (!shown) {
-                problems.push_back(
-                    fmt::format("{}: the text \"{}\" has no translation in \"{}\"", entry, label->written(), language));
-            } else if (overflows(*label, *shown, inView)) {
-                problems.push_back(fmt::format("{}: the text \"{}\" overflows its label in \"{}\" as \"{}\"", entry,
-                                               label->written(), language, *shown));
-            }
+            if (texts.find(label->written())) continue;
+            problems.push_back(
+                fmt::format("{}: the text \"{}\" has no translation in \"{}\"", entry, label->written(), language));
         }
+        checkFits(entry, *label, label->written(), inView, languages, problems);
     }
     for (const auto& child : node.children()) checkWrittenTexts(entry, *child, inView, languages, problems);
 }
@@ -93,6 +99,39 @@ void checkTemplates(const Bundle& bundle, const Languages& languages, Problems& 
             checkToolClips(entry, *root, problems);
         } catch (const std::exception& error) {
             problems.push_back(error.what());
+        }
+    }
+}
+
+/// The label of a view that shows the tables' texts, and those texts.
+struct TableTextsIn {
+    std::string_view view;
+    std::string_view label;
+    std::vector<std::string> texts;
+};
+
+/// The names that the screens show in labels of their own, each of which must fit in every language.
+void checkTableTextsFit(const Languages& languages, Problems& problems) {
+    const JsonData& tables = *JsonData::instance;
+    std::vector<std::string> items, steps;
+    for (const MergeItemData& item : tables.mergeItems) items.push_back(item.Name);
+    for (const ProgressData& step : tables.progressStory) steps.push_back(step.Name);
+    const TableTextsIn shown[]{
+        {"UIPopupMergeUnlockItem", "textItemName", items},
+        {"UISceneHome", "poolQuestCard/textName", steps},
+        {"UISceneFurniture", "viewUpgrade/textName", steps},
+    };
+    for (const auto& [view, path, texts] : shown) {
+        const std::optional<std::string> source = Assets::read(fmt::format("{}{}", view, kTemplateSuffix));
+        const auto root = source ? Templates::build(*source) : nullptr;
+        const Node* node = root ? root->find(path) : nullptr;
+        const Label* label = node ? node->get<Label>() : nullptr;
+        if (!label) {
+            problems.push_back(fmt::format("{} has no label {} for the tables' texts", view, path));
+            continue;
+        }
+        for (const std::string& text : texts) {
+            checkFits(fmt::format("{}/{}", view, path), *label, text, true, languages, problems);
         }
     }
 }
@@ -134,6 +173,7 @@ int main() {
         for (const auto& bundle : bundles) checkTemplates(*bundle, languages, problems);
         JsonData::load(true);
         checkTableTexts(languages, problems);
+        checkTableTextsFit(languages, problems);
         std::ranges::copy(checkTables(), std::back_inserter(problems));
         std::ranges::copy(checkAskedFor(), std::back_inserter(problems));
     } catch (const std::exception& error) {

@@ -106,6 +106,8 @@ constexpr Mode kModes[]{
     {Game::ChoiceGame02, enterMinigame, "ChoiceGame02", kChapterMusic},
     {Game::DressUp, enterMinigame, "RoomDressUp", kOutfitMusic, 10000},
     {Game::WashHair, enterMinigame, "WashHairGame", kMakeoverMusic, 20000},
+    {Game::Acness, enterCleanGame, "CleanGame", kMakeoverMusic, 20000},
+    {Game::WashFace, enterCleanGame, "CleanGame", kMakeoverMusic, 20000},
     {Game::Bath, enterCleanGame, "CleanGame", kMakeoverMusic, 20000},
     {Game::Mukbang, enterMinigame, "MukbangGame", kFoodMusic, 30000},
     {Game::MukbangFreak, enterMinigame, "MukbangGameFreak", kFoodMusic, 40000},
@@ -116,6 +118,10 @@ constexpr Mode kModes[]{
 };
 
 }  // namespace
+
+bool hasOwnMode(Game game) {
+    return std::ranges::find(kModes, game, &Mode::game) != std::end(kModes);
+}
 
 const Mode& modeOf(Game game) {
     const auto mode = std::ranges::find(kModes, game, &Mode::game);

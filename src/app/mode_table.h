@@ -25,7 +25,10 @@ struct Mode {
     std::optional<int> levelStartCode = std::nullopt;
 };
 
-/// A value that has no mode of its own is a variant of the cleaning game.
+/// The mode of `game`. A value with no row of its own (`BowlingIntro`, `Tinder`) starts the cleaning game in that
+/// variant, which has no tools of its own for it: nothing in the game asks for one.
 const Mode& modeOf(Game game);
+/// Whether `game` has a row of its own, so that `modeOf` does not fall back for it.
+bool hasOwnMode(Game game);
 
 }  // namespace ringlight

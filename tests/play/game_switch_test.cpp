@@ -56,7 +56,7 @@ TEST_F(GameSwitch, EachModeBringsItsGameObjectItsTrackItsHudAndItsLevelStartRepo
         {Game::IceCream, "IceCreamGame", "Cream_Mukbang_minigame_BM", false, 60000},
         {Game::AntSmasher, "AntSmasher", "Cockroach_Bowling_minigame", false, 70000},
         {Game::HairRemoveGame, "HairRemoveGame", "Makeover_minigame", false, 80000},
-        // Every value without a mode of its own is a variant of the cleaning game.
+        // A variant of the cleaning game, and a value without a row of its own, which falls back to it.
         {Game::Acness, "CleanGame", "Makeover_minigame", false, 20000},
         {Game::Tinder, "CleanGame", "Makeover_minigame", false, 20000},
         {Game::ChoiceGame01, "ChoiceGame01", "102_BGM_cutsecene2-3_loop", false, 0},

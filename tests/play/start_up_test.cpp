@@ -205,5 +205,22 @@ TEST_F(StartUp, AScriptPrintsWhatItReadsAndNamesTheLineThatFails) {
     EXPECT_EQ(out.str(), "mode=Main\nk.0.0=1\nUIHud/viewDiamond=0\n");
 }
 
+TEST_F(StartUp, AScriptRefusesAModeThatTheGameWouldShowAsTheCleaningGame) {
+    launch();
+    std::istringstream start("click btnAgree\nplay Main\nuntil UISceneMenu\n");
+    playtest::runScript(game(), start, std::cout);
+    for (const std::string_view mode : {"Tinder", "BowlingIntro"}) {
+        std::istringstream script("play " + std::string(mode) + "\nwait 2\n");
+        EXPECT_THAT([&] { playtest::runScript(game(), script, std::cout); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("has no mode of its own")))
+            << mode;
+        EXPECT_EQ(currentGame, Game::Main) << mode;
+    }
+    // Its variants are modes of their own, and play as themselves.
+    std::istringstream wash("play WashFace\nwait 2\n");
+    playtest::runScript(game(), wash, std::cout);
+    EXPECT_EQ(currentGame, Game::WashFace);
+}
+
 }  // namespace
 }  // namespace ringlight

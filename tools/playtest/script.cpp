@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "app/mode_table.h"
 #include "engine/scene/stage.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "playtest/bot.h"
@@ -43,6 +44,11 @@ void tree(const Line& line) {
 void play(const Line& line) {
     const auto mode = gameNamed(line.word(0));
     if (!mode || mode == Game::None) throw std::runtime_error(fmt::format("there is no mode {}", line.word(0)));
+    // The game would quietly show the cleaning game in its place, which a script should not take for this mode.
+    if (!hasOwnMode(*mode)) {
+        throw std::runtime_error(
+            fmt::format("{} has no mode of its own; the game shows the cleaning game for it", line.word(0)));
+    }
     line.game.play(*mode);
 }
 

@@ -1,5 +1,6 @@
 // `sheets OUTDIR [filter]`: draws contact sheets of the packed content, to judge it by eye.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/options.h"
 #include "engine/assets/assets.h"
@@ -26,15 +27,26 @@ void mountBundles() {
 int main(int argc, char** argv) {
     using namespace ringlight;
     using namespace ringlight::sheets;
-    if (argc < 2 || argc > 3) {
-        fmt::print(stderr, "usage: sheets OUTDIR [outfits|mixes|icons|cast|faces|animations|rooms|ANIMATION]\n");
+    const std::string usage = fmt::format("usage: sheets OUTDIR [{}|ANIMATION]\n", fmt::join(kSheetNames, "|"));
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (first == "--help" || first == "-h") {
+        fmt::print("{}", usage);
+        return EXIT_SUCCESS;
+    }
+    // A folder is never taken for an option, nor an option for a folder.
+    if (argc < 2 || argc > 3 || first.starts_with('-')) {
+        fmt::print(stderr, "{}", usage);
         return EXIT_FAILURE;
     }
     try {
         const Request request{argv[1], argc == 3 ? argv[2] : ""};
-        std::filesystem::create_directories(request.folder);
         mountBundles();
         JsonData::load(true);
+        if (!knowsFilter(request)) {
+            fmt::print(stderr, "sheets: there is no sheet or animation {}\n{}", request.filter, usage);
+            return EXIT_FAILURE;
+        }
+        std::filesystem::create_directories(request.folder);
         openWindow();
         for (auto draw : {drawOutfits, drawMixes, drawIcons, drawCast, drawFaces, drawAnimations, drawRooms})
             draw(request);

@@ -197,6 +197,11 @@ void drawFaces(const Request& request) {
     }
 }
 
+bool knowsFilter(const Request& request) {
+    return request.filter.empty() || std::ranges::find(kSheetNames, request.filter) != std::end(kSheetNames) ||
+           FigureData::load("streamer")->animations.contains(request.filter);
+}
+
 void drawAnimations(const Request& request) {
     const auto& animations = FigureData::load("streamer")->animations;
     if (animations.contains(request.filter)) {

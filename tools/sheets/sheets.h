@@ -15,6 +15,12 @@ struct Request {
     bool wants(std::string_view sheet) const { return filter.empty() || filter == sheet; }
 };
 
+/// The sheets a filter may name, besides an animation.
+inline constexpr std::string_view kSheetNames[]{"outfits", "mixes", "icons", "cast", "faces", "animations", "rooms"};
+
+/// Whether the filter names a sheet or an animation, so that something is drawn. Needs the figures loaded.
+bool knowsFilter(const Request& request);
+
 void drawOutfits(const Request& request);
 /// Garments of different levels worn together, in the poses that stretch them most.
 void drawMixes(const Request& request);

@@ -1,5 +1,6 @@
 #include "engine/figure/figure.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/assets/assets.h"
@@ -144,6 +145,24 @@ const Sprite* Figure::spriteIn(std::string_view slot) {
     refreshPose();
     const auto slots = data_->rig.slotsNamed(slot);
     return slots.empty() ? nullptr : spriteIn(slots.front());
+}
+
+Rect Figure::slotWorldBounds(std::string_view name) {
+    refreshPose();
+    const Affine toWorld = node().toWorld() * Affine::of({}, 0, Vec2{data_->rig.scale * node().pixel()});
+    std::optional<Rect> box;
+    for (const int index : data_->rig.slotsNamed(name)) {
+        const Sprite* sprite = spriteIn(index);
+        if (!sprite || sprite->inked.empty() || pose_[data_->rig.channel(index, SlotChannel::Alpha)] <= 0) continue;
+        const Slot& slot = data_->rig.slots[index];
+        const Affine slotToWorld = toWorld * skeleton_.transform(slot.bone) * Affine::of(slot.offset);
+        const Rect ink{sprite->inked.min - sprite->origin, sprite->inked.max - sprite->origin};
+        for (const Vec2 corner : {ink.min, ink.max, Vec2{ink.min.x, ink.max.y}, Vec2{ink.max.x, ink.min.y}}) {
+            const Vec2 p = slotToWorld * corner;
+            box = box ? Rect{glm::min(box->min, p), glm::max(box->max, p)} : Rect{p, p};
+        }
+    }
+    return box.value_or(Rect{});
 }
 
 void Figure::draw(Painter& painter, const DrawState& state) {

@@ -48,6 +48,9 @@ public:
     Vec2 boneLocalScale(std::string_view name);
     /// The sprite that a slot shows now, if any.
     const Sprite* spriteIn(std::string_view slot);
+    /// The box in the world about what every slot of that name shows now, its bare margins left out; empty if none
+    /// shows anything.
+    Rect slotWorldBounds(std::string_view slot);
 
     void draw(Painter& painter, const DrawState& state) override;
     void fields(Fields& f) override;

@@ -22,7 +22,6 @@
 #include "screens/live/gifts/bubble_gift.h"
 #include "screens/live/invitation/invitation.h"
 #include "screens/live/story/story_quest_card.h"
-#include "screens/live/versus/battle_layout.h"
 #include "screens/live/versus/guests.h"
 #include "support/play_test.h"
 
@@ -36,6 +35,11 @@ using playtest::centerOf;
 constexpr Vec2 kFaceSize{240, 240};
 /// A point of the stream that no control covers.
 constexpr Vec2 kStream{540, 1150};
+/// Outside a battle, gifts stack this far apart.
+constexpr float kGiftStackStep = 250;
+/// Rows of the skins table: what the third starter set puts on her head.
+constexpr int kStarterPonytail = 145;
+constexpr int kStarterBigBow = 116;
 /// What the first level-up pays a new player, once.
 constexpr std::int64_t kFirstDayMoney = 7500;
 constexpr std::int64_t kFirstDaySubs = 500;
@@ -514,28 +518,41 @@ TEST_F(LiveStream, AVersusBattleOnAnEvenLevelPaysTenTimesWhatItEarned) {
     EXPECT_EQ(data().tempPkMoneyReward, 0);
 }
 
-TEST_F(LiveStream, GiftBubblesGlideBackUpWhenTheBattleEnds) {
+TEST_F(LiveStream, GiftBubblesGlideOutOfTheBattlesWayAndBackToTheirPlacesWhenItEnds) {
     startInHub(2);
     goLive();
+    game().until("UIPopupPk/btnJoinFree");
+    ASSERT_TRUE(game().sees("poolBubbleGift/myButton")) << "the first gift comes with the invitation";
+    const auto center = [](const Node* bubble) { return centerOf(*bubble); };
+    const Node* first = &game().node("poolBubbleGift");
+    const Vec2 lowestPlace = center(first);
     joinTheFirstBattle();
-    const auto bubbleY = [this] { return centerOf(game().node("poolBubbleGift")).y; };
+    game().wait(0.5f);
+    EXPECT_GT(glm::distance(center(first), lowestPlace), 100) << "out of the battle's way";
+
     Object listener;
-    std::optional<float> during;
+    const Node* watched = nullptr;
+    Vec2 during{0};
     listener.subscribe<EventEndPk>([&] {
-        if (game().sees("poolBubbleGift/myButton")) during = bubbleY();
+        if (!game().sees("poolBubbleGift/myButton")) return;
+        watched = &game().node("poolBubbleGift");
+        during = center(watched);
     });
     // Taps keep her stamina high, which keeps gifts coming to the battle's end.
     for (int tap = 0; tap < 400 && data().pkSecondsRemaining > 0; ++tap) {
         game().tap(kStream);
         game().wait(0.05f);
     }
-    ASSERT_TRUE(during) << "a bubble to watch as the battle ends";
+    ASSERT_TRUE(watched) << "a bubble to watch as the battle ends";
+    const int place = watched->get<UISceneHomeBtnBubbleGift>()->place;
+    const Vec2 home = lowestPlace - Vec2{0, kGiftStackStep * static_cast<float>(place)};
 
     game().wait(0.15f);
-    EXPECT_LT(bubbleY(), *during) << "on its way up";
-    EXPECT_GT(bubbleY(), *during + kBattleBubbleShift.y) << "not there at once";
+    EXPECT_GT(glm::distance(center(watched), during), 10) << "on its way";
+    EXPECT_GT(glm::distance(center(watched), home), 10) << "not there at once";
     game().wait(0.4f);
-    EXPECT_NEAR(bubbleY(), *during + kBattleBubbleShift.y, 1);
+    EXPECT_NEAR(center(watched).x, home.x, 1);
+    EXPECT_NEAR(center(watched).y, home.y, 1);
 }
 
 TEST_F(LiveStream, ABattleShowsBothStreamersWholeWithNothingOverHerFaceOrLegs) {
@@ -543,10 +560,8 @@ TEST_F(LiveStream, ABattleShowsBothStreamersWholeWithNothingOverHerFaceOrLegs) {
     goLive();
     Figure& her = *game().node("playerAnimation").get<Figure>();
     const auto point = [&](const char* bone) { return playtest::pointOfWorld(her.boneWorldPosition(bone)); };
-    const auto incomeBesideHer = [&] { return centerOf(game().node("poolMoney")).x - point("face").x; };
     game().tap(kStream);
     game().wait(1.5f);
-    const float aloneBesideHer = incomeBesideHer();
 
     joinTheFirstBattle();
     // Long enough for the numbers that rose before she stepped aside to be gone, and for a gift to come.
@@ -555,7 +570,6 @@ TEST_F(LiveStream, ABattleShowsBothStreamersWholeWithNothingOverHerFaceOrLegs) {
         game().wait(0.05f);
     }
     ASSERT_TRUE(game().sees("poolBubbleGift/myButton"));
-    EXPECT_NEAR(incomeBesideHer(), aloneBesideHer, 1) << "the income number goes with her";
 
     const Rect screen{{0, 0}, kDesignSize};
     const Rect face = Rect::around(point("face"), kFaceSize);
@@ -583,6 +597,88 @@ TEST_F(LiveStream, ABattleShowsBothStreamersWholeWithNothingOverHerFaceOrLegs) {
     };
     count(Stage::root());
     EXPECT_EQ(guestsShown, 1) << "the guest, once";
+}
+
+TEST_F(LiveStream, InABattleAPressOnTheGuestIsATapThatMakesHerReact) {
+    startInHub(4);
+    goLive();
+    joinTheFirstBattle();
+    game().until("uISceneHomePkHub/hubCooldown");
+    Figure& guest = *game().node("pkCharacter").get<Figure>();
+    const auto reacting = [&] { return guest.currentAnimation(1).starts_with("mix_click_"); };
+    const auto rippleAt = [](Vec2 point) {
+        return std::ranges::any_of(playtest::findVisible("poolFxClicks"),
+                                   [&](const Node* ripple) { return glm::distance(centerOf(*ripple), point) < 2; });
+    };
+    const Rect card = playtest::rectOf(game().node("viewChar"));
+    int taps = 0;
+    int reactions = 0;
+    // Across her card in a grid, each where no other was, and each once she has done with the one before.
+    constexpr int kColumns = 4;
+    constexpr int kRows = 5;
+    constexpr int kPresses = kColumns * kRows;
+    for (int press = 0; press < kPresses; ++press) {
+        ASSERT_TRUE(game().waitFor([&] { return !reacting(); }, 1));
+        const int column = press % kColumns;
+        const int row = press / kColumns;
+        const Vec2 point =
+            card.at({static_cast<float>(column + 1) / (kColumns + 1), static_cast<float>(row + 1) / (kRows + 1)});
+        game().tap(point);
+        taps += rippleAt(point);
+        reactions += reacting();
+    }
+    EXPECT_GT(data().pkSecondsRemaining, 0) << "all within the battle";
+    EXPECT_EQ(taps, kPresses);
+    EXPECT_EQ(reactions, kPresses);
+}
+
+TEST_F(LiveStream, InABattleTheGiftsKeepClearOfHerHandsAndTheIncomeOfHerBow) {
+    startInHub(4);
+    // What a player has on by level 4: the third starter set's ponytail and big bow.
+    auto& worn = data().userGroup.mainCharData.skinData.currentSkins;
+    worn.setValueAt(static_cast<int>(EquipItemType::Hair), kStarterPonytail);
+    worn.setValueAt(static_cast<int>(EquipItemType::Accessories), kStarterBigBow);
+    goLive();
+    joinTheFirstBattle();
+    Figure& her = *game().node("playerAnimation").get<Figure>();
+    ASSERT_NE(her.spriteIn("accessoryHead"), nullptr) << "her bow";
+    const auto drawn = [&](const char* slot) {
+        const Rect world = her.slotWorldBounds(slot);
+        const Vec2 one = playtest::pointOfWorld(world.min);
+        const Vec2 other = playtest::pointOfWorld(world.max);
+        return Rect{glm::min(one, other), glm::max(one, other)};
+    };
+    // How far apart two boxes are; below 0, how deep they overlap.
+    const auto gap = [](const Rect& a, const Rect& b) {
+        return std::max({a.min.x - b.max.x, b.min.x - a.max.x, a.min.y - b.max.y, b.min.y - a.max.y});
+    };
+    constexpr float kUnseen = std::numeric_limits<float>::max();
+    std::array<float, 2> handGap{kUnseen, kUnseen};
+    float bowGap = kUnseen;
+    for (int frame = 0; data().pkSecondsRemaining > 0 && !uiManager().hasPopup(); ++frame) {
+        // Taps keep her at her liveliest dance, arms out, and bring gifts.
+        if (frame % 6 == 0) {
+            game().tap(kStream);
+        } else {
+            game().frame();
+        }
+        if (data().pkSecondsRemaining <= 0) break;
+        for (const Node* bubble : playtest::findVisible("poolBubbleGift/myButton")) {
+            const std::size_t place = std::min(bubble->parent()->get<UISceneHomeBtnBubbleGift>()->place, 1);
+            for (const char* hand : {"handL", "handR"}) {
+                handGap[place] = std::min(handGap[place], gap(playtest::rectOf(*bubble), drawn(hand)));
+            }
+        }
+        for (const Node* amount : playtest::findVisible("poolMoney/textQuantity")) {
+            if (amount->get<Label>()->color.a <= 0) continue;
+            bowGap = std::min(bowGap, gap(playtest::rectOf(*amount->parent()), drawn("accessoryHead")));
+        }
+    }
+    ASSERT_LT(handGap[1], kUnseen) << "two gifts at once";
+    EXPECT_GT(handGap[0], 0) << "the lower gift clear of her hands";
+    EXPECT_GT(handGap[1], 0) << "the upper gift clear of her hands";
+    ASSERT_LT(bowGap, kUnseen) << "the income rose";
+    EXPECT_GT(bowGap, 0) << "the income clear of her bow";
 }
 
 TEST_F(LiveStream, TheVersusRewardComesBackUntilItIsClaimedAndAnAdDoublesIt) {

@@ -172,6 +172,8 @@ TEST_F(StreamerStage, TheCockroachStaysUntilTheLastHoldEndsAndTheDayEndsInConfet
 TEST_F(StreamerStage, AGuestJoinsWithHerCardAndTuneAndTheStreamerMakesRoom) {
     enter(Game::LiveStream);
     EXPECT_THAT(music(), ElementsAre("BM_Livestream"));
+    const float alone = figure().node().position.x;
+    EXPECT_GT(streamer->besideGuestX, alone) << "she makes room to her right";
     const std::array<std::pair<ColabChar, const char*>, 3> guests{{
         {ColabChar::Ferosk, "Dance_1_My_Hump_music"},
         {ColabChar::Tavrinex, "Dance_2_Untouchable_music"},
@@ -187,14 +189,14 @@ TEST_F(StreamerStage, AGuestJoinsWithHerCardAndTuneAndTheStreamerMakesRoom) {
             EXPECT_EQ(shows(streamer->celebCards[card]), card == static_cast<std::size_t>(guest)) << tune;
         }
         EXPECT_THAT(music(), ElementsAre(tune));
-        EXPECT_FLOAT_EQ(figure().node().position.x, StreamerCharacter::kBesideGuestX);
+        EXPECT_FLOAT_EQ(figure().node().position.x, streamer->besideGuestX);
 
         GameData::instance->pkSecondsRemaining = 0;
         raise(EventEndPk{});
         game().frame();
         EXPECT_FALSE(shows(streamer->collabGroup));
         EXPECT_THAT(music(), ElementsAre("BM_Livestream"));
-        EXPECT_FLOAT_EQ(figure().node().position.x, StreamerCharacter::kSoloX);
+        EXPECT_FLOAT_EQ(figure().node().position.x, alone);
     }
 }
 

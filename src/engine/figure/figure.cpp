@@ -1,5 +1,6 @@
 #include "engine/figure/figure.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/assets/assets.h"
@@ -148,15 +149,17 @@ const Sprite* Figure::spriteIn(std::string_view slot) {
 
 Rect Figure::slotWorldBounds(std::string_view name) {
     refreshPose();
-    const auto slots = data_->rig.slotsNamed(name);
-    if (slots.empty()) throw std::runtime_error(fmt::format("the figure has no slot \"{}\"", name));
-    const int index = slots.front();
-    const Sprite* sprite = spriteIn(index);
-    if (!sprite) return {};
-    const Slot& slot = data_->rig.slots[index];
-    const Affine toWorld = node().toWorld() * Affine::of({}, 0, Vec2{data_->rig.scale * node().pixel()}) *
-                           skeleton_.transform(slot.bone) * Affine::of(slot.offset);
-    return toWorld.bounds({sprite->inked.min - sprite->origin, sprite->inked.max - sprite->origin});
+    const Affine toWorld = node().toWorld() * Affine::of({}, 0, Vec2{data_->rig.scale * node().pixel()});
+    std::optional<Rect> box;
+    for (const int index : data_->rig.slotsNamed(name)) {
+        const Sprite* sprite = spriteIn(index);
+        if (!sprite || sprite->inked.empty() || pose_[data_->rig.channel(index, SlotChannel::Alpha)] <= 0) continue;
+        const Slot& slot = data_->rig.slots[index];
+        const Affine slotToWorld = toWorld * skeleton_.transform(slot.bone) * Affine::of(slot.offset);
+        const Rect ink = slotToWorld.bounds({sprite->inked.min - sprite->origin, sprite->inked.max - sprite->origin});
+        box = box ? Rect{glm::min(box->min, ink.min), glm::max(box->max, ink.max)} : ink;
+    }
+    return box.value_or(Rect{});
 }
 
 void Figure::draw(Painter& painter, const DrawState& state) {

@@ -48,7 +48,8 @@ public:
     Vec2 boneLocalScale(std::string_view name);
     /// The sprite that a slot shows now, if any.
     const Sprite* spriteIn(std::string_view slot);
-    /// The upright rectangle, in the world, around what a slot shows now as it is posed; empty if it shows nothing.
+    /// The box in the world about what every slot of that name shows now, its bare margins left out; empty if none
+    /// shows anything.
     Rect slotWorldBounds(std::string_view slot);
 
     void draw(Painter& painter, const DrawState& state) override;

@@ -61,16 +61,30 @@ void end(Vec2 point) {
     }
 }
 
-}  // namespace
+bool shares(const Component& component) {
+    const auto* handler = dynamic_cast<const PointerHandler*>(&component);
+    return handler && handler->sharesPress();
+}
 
-Hit hitTest(Vec2 world) {
+Hit frontmostAt(Vec2 world, bool throughSharing) {
     for (const auto& [component, state] : collectDrawList() | std::views::reverse) {
         if (!state.takesPointer || !component->takesPointer() || !state.clip.contains(world)) continue;
         if (Stage::isSuspended() && !state.runsWhileSuspended) continue;
+        if (throughSharing && shares(*component)) continue;
         Node& node = component->node();
         if (node.rect().contains(state.toWorld.inverse() * world)) return {&node, state.interactable};
     }
     return {};
+}
+
+}  // namespace
+
+Hit hitTest(Vec2 world) {
+    return frontmostAt(world, false);
+}
+
+Hit hitTestKept(Vec2 world) {
+    return frontmostAt(world, true);
 }
 
 void route() {

@@ -20,6 +20,10 @@ public:
     virtual bool drags() const { return false; }
     virtual void onDrag(Vec2 /*from*/, Vec2 /*to*/) {}
     virtual void onWheel(float /*notches*/) {}
+
+    /// Whether a press that it takes still counts for what lies behind it, as a touch on a figure that reacts while
+    /// the scene behind her counts the touch too.
+    virtual bool sharesPress() const { return false; }
 };
 
 namespace PointerRouter {
@@ -31,6 +35,8 @@ struct Hit {
 
 /// The frontmost node that takes the pointer at a point of the world.
 Hit hitTest(Vec2 world);
+/// The same, looking through the controls that share their presses: a press there is one on the scene as well.
+Hit hitTestKept(Vec2 world);
 
 /// Delivers this frame's input. The stage calls it.
 void route();

@@ -18,7 +18,7 @@ void callIfSet(Action action) {
 }  // namespace
 
 void Button::fields(Fields& f) {
-    f("interactable", interactable_)("squash", squash_);
+    f("interactable", interactable_)("squash", squash_)("sharesPress", sharesPress_);
     f("disabledSprite", disabledSprite_)("disabledTint", disabledTint_).copied(usualSprite_);
 }
 

@@ -6,7 +6,8 @@
 namespace ringlight {
 
 /// Fields: `interactable`; `squash`, the scale while pressed (1 for none); `disabledSprite`, shown by the node's own
-/// image while it is not interactable; `disabledTint`, multiplied into all below it meanwhile.
+/// image while it is not interactable; `disabledTint`, multiplied into all below it meanwhile; `sharesPress`, true
+/// for one whose presses count for the scene behind it too (false unless set).
 class Button : public PointerHandler {
 public:
     /// Takes the place of the previous one.
@@ -19,6 +20,7 @@ public:
     void onPointerDown(Vec2) override { pressed_ = true; }
     void onPointerUp() override { pressed_ = false; }
     void onClick(Vec2) override;
+    bool sharesPress() const override { return sharesPress_; }
 
 private:
     void awake() override { showState(); }
@@ -31,6 +33,7 @@ private:
     float squash_ = 0.92f;
     const Sprite* disabledSprite_ = nullptr;
     Color disabledTint_{0.85f, 0.85f, 0.88f};
+    bool sharesPress_ = false;
 
     /// The image's own sprite while `disabledSprite` stands in for it.
     const Sprite* usualSprite_ = nullptr;

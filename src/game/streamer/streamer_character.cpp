@@ -39,7 +39,7 @@ bool onLiveStream() {
 void StreamerCharacter::fields(Fields& f) {
     f("playerAnimation", playerAnimation)("fxLevel00", fxLevel00)("fxLevel01", fxLevel01)("fxLevel02", fxLevel02);
     f("antGroup", antGroup)("collabGroup", collabGroup)("endGameFx", endGameFx)("celebCards", celebCards);
-    f("antAnimator", antAnimator);
+    f("antAnimator", antAnimator)("besideGuestX", besideGuestX);
 }
 
 void StreamerCharacter::onEnable() {
@@ -199,7 +199,7 @@ void StreamerCharacter::updateCelebView() {
 void StreamerCharacter::updatePlayerPosition() {
     Node& figure = playerAnimation->node();
     figure.killTweens();
-    figure.position.x = guestOnStage() ? kBesideGuestX : kSoloX;
+    figure.position.x = guestOnStage() ? besideGuestX : soloX;
 }
 
 void StreamerCharacter::setVisible(bool visible) {

@@ -23,9 +23,6 @@ public:
     static constexpr float kPhoneHold = 4.5f;
     static constexpr float kCockroachHold = 4.5f;
     static constexpr float kEndDayHold = 12.5f;
-    /// Her local x alone, and beside a guest.
-    static constexpr float kSoloX = -0.1f;
-    static constexpr float kBesideGuestX = 1.9f;
 
     Ref<Figure> playerAnimation;
     Ref<Node> fxLevel00, fxLevel01, fxLevel02;
@@ -33,6 +30,8 @@ public:
     /// One for each guest, in the order of `ColabChar`.
     std::vector<Ref<Node>> celebCards;
     Ref<Animator> antAnimator;
+    /// Her local x beside a guest's card; alone she stands where the stage places her figure.
+    float besideGuestX = 0;
 
     void fields(Fields& f) override;
 
@@ -43,6 +42,7 @@ public:
     float holdRemaining() const { return tDelayState; }
 
 private:
+    void awake() override { soloX = playerAnimation->node().position.x; }
     void onEnable() override;
     void onDisable() override { unsubscribeAll(); }
     void update() override;
@@ -64,6 +64,7 @@ private:
     void updatePlayerPosition();
     void setVisible(bool visible);
 
+    float soloX = 0;
     float tDelayState = 0;
     float tSE = 0;
     float tSENext = 0;

@@ -23,10 +23,6 @@ constexpr float kRollWait = 5;
 constexpr float kHoledWait = 1.5f;
 /// A pin leaning this far, any way, is down.
 constexpr float kFallenDegrees = 35;
-/// Across the lane, the projection spreads x this much at z 0, and a little less the farther down the lane, so that
-/// the lane narrows towards the pins as its drawing does: about 2.5 at the ball and 1.7 at the pins.
-constexpr float kSpreadAtOrigin = -1.626f;
-constexpr float kNarrowingWithDepth = 0.037f;
 /// The lamp of a ball still to play glows green; a used one turns the red of the pins' stripes.
 constexpr Color kLampLeft = colors::kGreen;
 constexpr Color kLampUsed = Color::hex(0xF5506B);
@@ -79,6 +75,7 @@ void BowlingGame::fields(Fields& f) {
     f("poolBallView", poolBallView)("poolPinView", poolPinView)("poolBall", poolBall)("poolPin", poolPin);
     f("lamps", lamps)("arrow", arrow)("textScore", textScore)("lane", lane)("streamer", streamer);
     f.optional("fxStrike", fxStrike);
+    f("fZ", fZ)("pZ", pZ)("sZ", sZ)("pinX1", pinX1)("pinX2", pinX2);
 }
 
 void BowlingGame::onStrike(const BowlingBall& ball) {
@@ -102,11 +99,6 @@ void BowlingGame::loadGame() {
     Extends::freeAll(poolPinView);
     Extends::freeAll(poolBall);
     Extends::freeAll(poolPin);
-    pinX2 = kNarrowingWithDepth;
-    fZ = 0.45f;
-    pZ = 2.8f;
-    sZ = -5;
-    pinX1 = kSpreadAtOrigin - 1;
     for (int row = 0; row < 4; ++row) {
         for (int i = 0; i < 4 - row; ++i) {
             BowlingPin& pin = Extends::obtain(poolPin);

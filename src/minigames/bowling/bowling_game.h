@@ -52,7 +52,8 @@ class BowlingPin : public BowlingItem {};
 
 /// Fields: the pools `poolBallView`, `poolPinView`, `poolBall`, `poolPin`; `lamps` (one a ball), `arrow`,
 /// `textScore`, `lane` (the bodies' parent), `fxStrike` (optional: the burst where the ball meets the pins), and
-/// `streamer` in her camera.
+/// `streamer` in her camera; the projection's `fZ`, `pZ`, `sZ`, `pinX1` and `pinX2`, which the template sets beside
+/// the drawing of the lane that they must match.
 class BowlingGame : public Minigame {
 public:
     static constexpr int kBalls = 3;
@@ -62,7 +63,9 @@ public:
 
     static inline Ref<BowlingGame> instance;
 
-    float fZ = 0.45f, pZ = 2.8f, sZ = -5, pinX1 = -3, pinX2 = 0;
+    /// Down the lane, z goes up the screen by `fZ` from `pZ` and a picture grows by `sZ`; across it, x spreads by
+    /// `pinX1` + 1 at z 0 and by `pinX2` more each unit farther.
+    float fZ = 0, pZ = 0, sZ = 0, pinX1 = 0, pinX2 = 0;
 
     void show() override;
     void fields(Fields& f) override;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/input/input.h"
 #include "engine/scene/camera.h"
 #include "framework/audio/audio_manager.h"
@@ -14,8 +16,8 @@ namespace {
 const ComponentType<IceCreamGame, IceCreamGamePiece> types;
 
 constexpr float kSlideSpeed = 7.5f;
-/// Low enough that a scoop at either end of its slide passes under the back button, not over it.
-constexpr float kSpawnBelowTop = 2.9f;
+/// Between the picture of a new scoop and the lowest of the buttons and the score above it.
+constexpr float kClearance = 0.15f;
 /// The camera follows once the tower's top comes this near the top of the view.
 constexpr float kRiseWithin = 8;
 constexpr float kRiseSeconds = 0.75f;
@@ -91,6 +93,8 @@ void IceCreamGame::nextPiece() {
     Camera& camera = *uiManager().myCamera;
     Node& eye = camera.node();
     float top = eye.position.y + camera.orthographicSize;
+    // Worked out at the first scoop, while the camera and the canvas that follows it stand still.
+    if (!currentPiece) spawnBelowTop = clearOfTopRow(top);
     if (currentPiece) {
         const float rise = top - currentPiece->node().worldPosition().y;
         if (rise <= kRiseWithin) {
@@ -108,11 +112,23 @@ void IceCreamGame::nextPiece() {
     body.velocity = {0, 0};
     body.angularVelocity = 0;
     piece.node().angle = 0;
-    piece.node().setLocalPosition({0, top - kSpawnBelowTop});
+    piece.node().setLocalPosition({0, top - spawnBelowTop});
     piece.view->node().depth = -static_cast<float>(stackCount) * kDepthStep;
     piece.collisionCallback = nullptr;
     if (stackCount > 1) hideTutHand();
     updateScore();
+}
+
+float IceCreamGame::clearOfTopRow(float top) const {
+    const auto box = [](const Node& node) { return node.toWorld().bounds(node.rect()); };
+    // The score's pill, not only its words, and the back button, wherever the screen's edges put them.
+    float lowest = std::numeric_limits<float>::max();
+    for (const Node* above : {&btnBack->node(), textScore->node().parent()}) {
+        lowest = std::min(lowest, box(*above).min.y);
+    }
+    const IceCreamGamePiece& scoop = *pool.front();
+    const float pictureAbove = box(scoop.view->node()).max.y - scoop.node().worldPosition().y;
+    return top - lowest + pictureAbove + kClearance;
 }
 
 void IceCreamGame::updateScore() {

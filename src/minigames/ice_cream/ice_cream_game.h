@@ -48,6 +48,8 @@ private:
     void update() override;
     void fixedUpdate() override;
     void nextPiece();
+    /// How far under the view's top a scoop must come for its picture to slide under the buttons and the score.
+    float clearOfTopRow(float top) const;
     void updateScore();
     void checkCollision(IceCreamGamePiece& piece, Node& other);
     void checkCollisionOver(IceCreamGamePiece& piece, Node& other);
@@ -62,6 +64,7 @@ private:
     Ref<Label> textScore;
     Ref<Node> fxLand;
     Ref<Figure> streamer;
+    float spawnBelowTop = 0;
     float tEndState = 0;
     bool rewarded = false;
 };

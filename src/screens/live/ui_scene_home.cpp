@@ -12,7 +12,6 @@
 #include "screens/live/gifts/bubble_gift.h"
 #include "screens/live/invitation/invitation.h"
 #include "screens/live/story/story_quest_card.h"
-#include "screens/live/versus/battle_layout.h"
 #include "screens/live/versus/versus_panel.h"
 #include "screens/live/versus/versus_popups.h"
 #include "screens/transitions/curtain.h"
@@ -63,7 +62,7 @@ void cueSideQuest() {
 void UISceneHome::fields(Fields& f) {
     f("poolBubbleGift", poolBubbleGift)("btnHome", btnHome)("btnFurniture", btnFurniture);
     f("btnAutoTap", btnAutoTap)("btnX2Income", btnX2Income)("uISceneHomePkHub", uISceneHomePkHub);
-    f("poolQuestCard", poolQuestCard);
+    f("poolQuestCard", poolQuestCard)("battleGiftPlaces", battleGiftPlaces);
 }
 
 void UISceneHome::initView() {
@@ -218,17 +217,31 @@ void UISceneHome::onViewEnable() {
     });
     subscribe<EventActiveAutoTap>([this] { btnAutoTap->setActive(true); });
     subscribe<EventActiveX2Income>([this] { btnX2Income->setActive(true); });
-    // She steps aside for a battle and back after it: the bubbles already up move with her face's place.
-    subscribe<EventJoinPk>([this] { moveBubbleGifts(kBattleBubbleShift); });
-    subscribe<EventEndPk>([this] { moveBubbleGifts(-kBattleBubbleShift); });
+    // A guest comes on stage and goes: the bubbles already up move to the places of the stage as it is now.
+    subscribe<EventJoinPk>([this] { moveBubbleGifts(); });
+    subscribe<EventEndPk>([this] { moveBubbleGifts(); });
 }
 
-void UISceneHome::moveBubbleGifts(Vec2 offset) {
+Vec2 UISceneHome::giftPlace(const UISceneHomeBtnBubbleGift& gift) const {
+    const Vec2 stackStep{0, kBubbleStackStep};
+    if (data().pkSecondsRemaining <= 0 || battleGiftPlaces.empty()) {
+        return bubbleGiftStartPos + stackStep * static_cast<float>(gift.place);
+    }
+    const int last = static_cast<int>(battleGiftPlaces.size()) - 1;
+    const Node& place = *battleGiftPlaces[std::min(gift.place, last)];
+    // The places have anchors of their own, so that each keeps to its side of the stage on any screen.
+    const Node& node = gift.node();
+    const Node& parent = *node.parent();
+    const Vec2 over = node.position + parent.toLocal(place.worldPosition()) - parent.toLocal(node.worldPosition());
+    return over + stackStep * static_cast<float>(std::max(gift.place - last, 0));
+}
+
+void UISceneHome::moveBubbleGifts() {
     for (const auto& bubble : poolBubbleGift) {
         if (!bubble->isActive()) continue;
         Node& node = bubble->node();
         node.killTweens();
-        node.moveTo(node.position + offset, kBattleBubbleGlideSeconds).ease(Ease::InOutSine);
+        node.moveTo(giftPlace(*bubble), kBattleBubbleGlideSeconds).ease(Ease::InOutSine);
     }
 }
 
@@ -277,10 +290,9 @@ UISceneHomeBtnBubbleGift& UISceneHome::spawnBubbleGift() {
     bubble.place = place;
     bubble.spawn();
     if (++bubleGiftShowCount % kAdBubbleEvery == 0) bubble.setAdItem(data().tutGroup.tutBubbleGift.value());
-    const Vec2 start = data().pkSecondsRemaining > 0 ? bubbleGiftStartPos + kBattleBubbleShift : bubbleGiftStartPos;
     // A bubble back from the pool may still be gliding from its last stream.
     bubble.node().killTweens();
-    bubble.node().position = start + Vec2{0, kBubbleStackStep * static_cast<float>(place)};
+    bubble.node().position = giftPlace(bubble);
     return bubble;
 }
 

@@ -42,7 +42,9 @@ private:
     /// The scheduler: a finished battle's reward first, then the slots in order of priority.
     void checkPopUp();
     void countLiveMinutes(float dt);
-    void moveBubbleGifts(Vec2 offset);
+    /// Where a gift of its place floats now, as its anchored position.
+    Vec2 giftPlace(const UISceneHomeBtnBubbleGift& gift) const;
+    void moveBubbleGifts();
     void spawnGiftOnHighStamina();
     UISceneHomeBtnBubbleGift& spawnBubbleGift();
     int lowestFreeGiftPlace() const;
@@ -61,6 +63,9 @@ private:
     Ref<UIButtonX2Income> btnX2Income;
     Ref<UISceneHomePkHub> uISceneHomePkHub;
     Pool<UIProgressStoryQuestCard> poolQuestCard;
+    /// Where gifts float during a battle, lowest first, out of both streamers' reach; any more stack up from the
+    /// last.
+    std::vector<Ref<Node>> battleGiftPlaces;
 
     TimeCount* pkCountDown = nullptr;
     TimeCount* giftCountDown = nullptr;

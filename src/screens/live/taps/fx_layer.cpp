@@ -10,7 +10,6 @@
 #include "framework/views/ui_manager.h"
 #include "game/game_events.h"
 #include "game/state/game_data.h"
-#include "screens/live/versus/battle_layout.h"
 
 namespace ringlight::inline vantora {
 namespace {
@@ -87,7 +86,7 @@ void UISceneHomeFxLayer::start() {
 }
 
 Vec2 UISceneHomeFxLayer::incomePoint() const {
-    return GameData::instance->pkSecondsRemaining > 0 ? incomeOrigin + kBattleIncomeShift : incomeOrigin;
+    return GameData::instance->pkSecondsRemaining > 0 ? battleIncome->position : incomeOrigin;
 }
 
 void UISceneHomeFxLayer::update() {
@@ -99,7 +98,7 @@ void UISceneHomeFxLayer::update() {
 void UISceneHomeFxLayer::tapWherePressed() {
     if (!Input::pointerPressed()) return;
     const Vec2 world = Input::pointerWorld();
-    if (PointerRouter::hitTest(world).node) return;
+    if (PointerRouter::hitTestKept(world).node) return;
     // The first tap is what starts a stream earning.
     if (boolF& tapped = GameData::instance->tutGroup.tutTap; !tapped.value()) tapped.setValue(true);
     audioManager().playSfx(Extends::random(kTapSounds), true);

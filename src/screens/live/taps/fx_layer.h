@@ -44,6 +44,7 @@ public:
 
     void fields(Fields& f) override {
         f("poolFxClicks", poolFxClicks)("poolMoney", poolMoney)("poolDiamond", poolDiamond);
+        f("battleIncome", battleIncome);
     }
 
 private:
@@ -51,11 +52,12 @@ private:
     void update() override;
     void tapWherePressed();
     void autoTap();
-    /// Beside her face, wherever she stands.
+    /// Beside her face alone; during a battle, where it rises clear of both streamers.
     Vec2 incomePoint() const;
 
     Pool<FxClick> poolFxClicks;
     Pool<FxMoney> poolMoney, poolDiamond;
+    Ref<Node> battleIncome;
     Vec2 incomeOrigin{0};
     /// Since the last automatic tap.
     float autoTapSE = 0;

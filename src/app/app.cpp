@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/side_files.h"
 #include "engine/templates/templates.h"
 #include "framework/assets/asset_manager.h"
 #include "framework/boot/base_game_loader.h"
@@ -67,6 +68,8 @@ bool App::close() {
     Stage::shutDown();
     saved_ = Preferences::instance().flush();
     if (!*saved_) reportUnsaved();
+    // Only what failed is told: these hold no progress, and the quit is no failure for them.
+    for (const auto& file : SideFiles::failing()) logLine("ringlight: {} could not be written", file.string());
     Preferences::instance().close();
     return *saved_;
 }

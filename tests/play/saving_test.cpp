@@ -10,6 +10,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "play/hub_fixture.h"
+#include "support/named_pipe.h"
 
 namespace ringlight {
 namespace {
@@ -81,6 +82,71 @@ TEST_F(Saving, AFolderRemovedDuringPlayIsMadeAgainWithTheProgress) {
     game().frame();
     EXPECT_FALSE(game().sees(kNotice));
     EXPECT_EQ(progressOnDisk(options.app.dataFolder), Preferences::instance().getString("g"));
+}
+
+TEST_F(Saving, AFolderTakenByAnotherCopyWhileItWasGoneIsToldAndNoLongerWritten) {
+    launch();
+    player(5, 1'000, 0);
+    openHub();
+    fs::remove_all(options.app.dataFolder);
+    const FolderLock otherCopy(options.app.dataFolder);
+    wallet().add(Money, 250);
+    EXPECT_FALSE(Preferences::instance().flush());
+    game().frame();
+    EXPECT_THAT(game().text("SavingNotice/textNotice"), HasSubstr("Another copy of the game has taken"));
+    EXPECT_FALSE(fs::exists(options.app.dataFolder / "preferences.json"));
+}
+
+TEST_F(Saving, AFileBesideTheSaveThatCannotBeWrittenIsToldAsItselfAndThePlayAndTheSavingGoOn) {
+    const fs::path base = options.app.dataFolder;
+    struct Case {
+        std::string file;
+        /// Where the file links to a pipe instead of being one.
+        bool linked = false;
+        /// A file that the game reads when it is there, so that it is put in its place during play.
+        bool duringPlay = false;
+        /// A file that nothing reads or writes now, so that nothing is told.
+        bool told = true;
+    };
+    const std::vector<Case> cases{
+        {.file = "analytics.jsonl"},
+        {.file = "notifications.json", .linked = true},
+        {.file = "preferences.last-good.json", .duringPlay = true},
+        {.file = "preferences.json.tmp", .told = false},
+    };
+    for (const Case& odd : cases) {
+        SCOPED_TRACE(odd.file);
+        options.app.dataFolder = base / odd.file;
+        fs::create_directory(options.app.dataFolder);
+        const fs::path file = options.app.dataFolder / odd.file;
+        std::optional<NamedPipe> pipe;
+        const auto putInPlace = [&] {
+            fs::remove(file);
+            pipe.emplace(odd.linked ? base / (odd.file + ".pipe") : file);
+            if (odd.linked) fs::create_symlink(pipe->path(), file);
+        };
+
+        if (!odd.duringPlay) putInPlace();
+        launch();
+        player(5, 1'000, 0);
+        openHub();
+        if (odd.duringPlay) putInPlace();
+        wallet().add(Money, 250);
+        EXPECT_TRUE(Preferences::instance().flush());
+        const auto toldOfIt = [&] {
+            return game().sees(kNotice) && game().text("SavingNotice/textNotice").starts_with(odd.file);
+        };
+        EXPECT_EQ(game().waitFor(toldOfIt, 10), odd.told);
+        if (odd.told && game().sees(kNotice)) {
+            EXPECT_THAT(game().text("SavingNotice/textNotice"), HasSubstr("Your progress is safe"));
+        }
+        EXPECT_FALSE(Preferences::instance().isFailing());
+        EXPECT_EQ(progressOnDisk(options.app.dataFolder), Preferences::instance().getString("g"));
+        EXPECT_EQ(pipe->received(), "");
+        EXPECT_TRUE(pipe->isThere());
+    }
+    // So that the whole of it goes with the test.
+    options.app.dataFolder = base;
 }
 
 TEST_F(Saving, DamageFoundInTheSaveIsToldInTheWindowAWhileAndThePlayGoesOnFromTheLastGoodCopy) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real game in a real X window, ended in the ways a player's machine may end it: its terminal closes (SIGHUP),
-# which saves and quits as SIGTERM does; it is closed on a full disk, which quits with a failure and says what was not
+# which saves and quits as SIGTERM does; it is closed while files beside the save cannot be written, which quits
+# without a failure and names them; it is closed on a full disk, which quits with a failure and says what was not
 # saved; it is started on a folder that it cannot use, which it says in its window until that is closed.
 # Usage: quits.sh RINGLIGHT CLOSE_WINDOW (it starts its own Xvfb)
 set -euo pipefail
@@ -46,6 +47,22 @@ await_end
 ((status == 0)) || fail "after a hang-up the game exited with $status"
 grep -q '"g": "k\.' "$folder/hang_up/preferences.json" || fail "the progress was not saved on a hang-up"
 
+# Files beside the save that cannot be written, as folders in their place: the progress is saved all the same, so the
+# quit is no failure, and it names them and no more.
+cp -r "$folder/hang_up" "$folder/beside"
+rm -rf "$folder/beside/preferences.last-good.json" "$folder/beside/notifications.json"
+mkdir "$folder/beside/preferences.last-good.json" "$folder/beside/notifications.json"
+launch "$folder/beside" "$folder/beside.log"
+sleep 8
+"$close_window" "$window"
+await_end
+((status == 0)) || fail "with files beside the save that cannot be written the game exited with $status"
+sleep 0.5
+for name in preferences.last-good.json notifications.json; do
+    grep -q "$name could not be written" "$folder/beside.log" || fail "the quit did not name $name"
+done
+! grep -q "could not be saved" "$folder/beside.log" || fail "the quit said that progress was not saved"
+
 # A disk on which no file can grow. Standard error is a pipe, so that what the game says still reaches the log.
 launch "$folder/full" "$folder/full.log" 0
 sleep 8
@@ -79,4 +96,4 @@ if ((EUID == 0)) && "${homeless[@]}" test -r "$(dirname "$game")/assets/builtin.
     await_end
     ((status != 0)) || fail "for a user with no home the game exited with 0"
 fi
-echo "A hang-up saved and quit, a full disk quit with a failure and said so, and an unusable folder and a missing home were named in the window."
+echo "A hang-up saved and quit, files beside the save that could not be written were named, a full disk quit with a failure and said so, and an unusable folder and a missing home were named in the window."

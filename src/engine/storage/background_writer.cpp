@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 
 namespace ringlight {
 namespace {
@@ -69,6 +70,8 @@ bool BackgroundWriter::attempt(const Write& write) {
     try {
         write();
         if (failing_.exchange(false)) logText("Saving works again.");
+    } catch (const FolderTaken& taken) {
+        if (!failing_.exchange(true)) logLine("Saving stopped: {}.", taken.what());
     } catch (const std::exception& error) {
         if (!failing_.exchange(true)) logLine("Saving failed and will be tried again: {}", error.what());
     }

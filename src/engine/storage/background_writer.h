@@ -12,7 +12,8 @@
 namespace ringlight {
 
 /// Only the newest write matters: one that is superseded while it waits is skipped. A write that throws is reported on
-/// standard error and tried again until it, or a newer one, succeeds.
+/// standard error and tried again until it, or a newer one, succeeds. One that finds the folder taken by another copy
+/// of the game is reported as the end of saving: it will fail at every try.
 class BackgroundWriter {
 public:
     using Write = std::function<void()>;

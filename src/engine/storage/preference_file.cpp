@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/storage/side_files.h"
 
 namespace ringlight {
 namespace {
@@ -81,13 +82,15 @@ void PreferenceFile::keepDamagedCopy() {
     }
 }
 
-void PreferenceFile::write(const PreferenceValues& values) const {
+void PreferenceFile::write(const PreferenceValues& values) {
     const std::string text = writePreferences(values);
-    // The folder may have been removed while the game runs: each write makes it again if need be.
-    fs::create_directories(folder_);
-    // The fallback is a second file and not a link, so that damage to one spares the other.
+    // The folder may have been removed while the game runs: each write makes it again, and locks it again, if need be.
+    lock_.keep();
     writeFileAtomically(folder_ / kFile, text, onStep_);
-    writeFileAtomically(folder_ / kFallback, text, onStep_);
+    // The fallback is a second file and not a link, so that damage to one spares the other. The progress is saved
+    // once the first is written, so a fallback that cannot be written is told as what it is.
+    const fs::path fallback = folder_ / kFallback;
+    SideFiles::write(fallback, [&] { writeFileAtomically(fallback, text, onStep_); });
 }
 
 fs::path PreferenceFile::unusedName(std::string_view label) const {

@@ -18,8 +18,10 @@ public:
     Contents load();
     /// Keeps a copy of the file as it was loaded, once.
     void keepDamagedCopy();
-    /// Throws std::system_error. This alone may run on another thread.
-    void write(const PreferenceValues& values) const;
+    /// Throws std::system_error, or FolderTaken once another copy of the game has taken the folder. This and
+    /// `isFolderTaken` alone may run on another thread.
+    void write(const PreferenceValues& values);
+    bool isFolderTaken() const { return lock_.isTaken(); }
 
 private:
     void setAside(const std::filesystem::path& file, const PreferenceFault& fault) const;

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/background_writer.h"
+#include "engine/storage/side_files.h"
 
 namespace ringlight {
 
@@ -39,6 +40,7 @@ void Preferences::close() {
     values_.clear();
     reported_.clear();
     damageFound_ = false;
+    SideFiles::forget();
 }
 
 std::string Preferences::getString(std::string_view key, std::string_view fallback) {

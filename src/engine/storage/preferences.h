@@ -51,6 +51,8 @@ public:
     /// Whether the newest changes have so far failed to reach the disk: they are being tried again. Cheap enough for
     /// every frame.
     bool isFailing() const;
+    /// Whether another copy of the game took the folder during play, so that this one no longer writes there.
+    bool isFolderTaken() const { return file_ && file_->isFolderTaken(); }
     /// When changes last reached the disk since the folder was opened, if they have.
     std::optional<std::chrono::system_clock::time_point> lastWritten() const;
 

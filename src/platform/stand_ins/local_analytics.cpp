@@ -1,8 +1,8 @@
 // The stand-ins for analytics and attribution: a line of JSON for each thing that they are told.
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
+#include "engine/storage/files.h"
+#include "engine/storage/side_files.h"
 #include "platform/stand_ins/courier.h"
 #include "platform/stand_ins/makers.h"
 #include "platform/stand_ins/stand_ins.h"
@@ -46,14 +46,10 @@ private:
         std::error_code error;
         const std::uintmax_t size = std::filesystem::file_size(file_, error);
         if (!error && size + line.size() > kRotateAtBytes) std::filesystem::rename(file_, file_.string() + ".1", error);
-
-        const bool written = static_cast<bool>(std::ofstream(file_, std::ios::app) << line << std::flush);
-        if (!written && !failing_) logLine("Cannot write {}", file_.string());
-        failing_ = !written;
+        SideFiles::write(file_, [&] { appendToFile(file_, line); });
     }
 
     std::filesystem::path file_;
-    bool failing_ = false;
 };
 
 class LocalAttribution : public AttributionService {

@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/side_files.h"
 #include "platform/stand_ins/courier.h"
 #include "platform/stand_ins/makers.h"
 
@@ -48,11 +48,7 @@ private:
         if (file_.empty() || std::exchange(unsaved_, true)) return;
         Courier::after(1, *this, [this] {
             unsaved_ = false;
-            try {
-                writeFileAtomically(file_, scheduled_.dump(2) + '\n');
-            } catch (const std::system_error& error) {
-                logText(error.what());
-            }
+            SideFiles::write(file_, [this] { writeFileAtomically(file_, scheduled_.dump(2) + '\n'); });
         });
     }
 

@@ -55,17 +55,23 @@ public:
 
 private:
     FetchInfo readServer() {
-        std::error_code ignored;
-        if (!std::filesystem::exists(file_, ignored)) return {FetchStatus::Success};
-        Json values = Json::parse(readFile(file_).value_or(""), nullptr, false);
-        if (!values.is_object()) {
-            const std::string reason = fmt::format("{} does not hold a JSON object", file_.string());
-            // The debug switch is in this very file, so whoever mistyped it would otherwise never hear.
-            if (!std::exchange(complained_, true)) logText(reason);
-            return {FetchStatus::Failure, reason};
+        std::optional<std::string> text;
+        try {
+            text = readIfPresent(file_);
+        } catch (const std::system_error& error) {
+            return failed(error.what());
         }
+        if (!text) return {FetchStatus::Success};
+        Json values = Json::parse(*text, nullptr, false);
+        if (!values.is_object()) return failed(fmt::format("{} does not hold a JSON object", file_.string()));
         fetched_ = std::move(values);
         return {FetchStatus::Success};
+    }
+
+    FetchInfo failed(const std::string& reason) {
+        // The debug switch is in this very file, so whoever mistyped it would otherwise never hear.
+        if (!std::exchange(complained_, true)) logText(reason);
+        return {FetchStatus::Failure, reason};
     }
 
     template <class T>

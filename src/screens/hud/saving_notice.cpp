@@ -1,7 +1,10 @@
 #include "screens/hud/saving_notice.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/time.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/side_files.h"
 
 namespace ringlight {
 namespace {
@@ -12,11 +15,15 @@ constexpr float kOutSeconds = 0.5f;
 constexpr float kRisePixels = 140;
 
 /// Long enough to be read twice.
-constexpr float kDamageSeconds = 7;
+constexpr float kToldSeconds = 7;
 
+constexpr std::string_view kFolderTaken =
+    "Another copy of the game has taken your progress folder.\nThis one no longer saves.";
 constexpr std::string_view kCannotSave = "Your progress can't be saved right now.\nThe game keeps trying.";
 constexpr std::string_view kDamageFound =
     "Part of your save was damaged and has been kept aside.\nThe game goes on from what it could read.";
+/// The file's own name stands first, as it is on the disk.
+constexpr std::string_view kSideFileFailed = "{} can't be written.\nYour progress is safe, and the game plays on.";
 
 const ComponentType<SavingNotice> savingNoticeType;
 
@@ -33,19 +40,32 @@ void SavingNotice::update() {
 
 std::optional<std::string_view> SavingNotice::news() {
     const Preferences& preferences = Preferences::instance();
+    if (preferences.isFolderTaken()) return kFolderTaken;
     if (preferences.isFailing()) return kCannotSave;
-    if (!damageTold_ && preferences.damageFound()) {
-        damageTold_ = true;
-        damageSecondsLeft_ = kDamageSeconds;
-    }
     // Wall-clock seconds, since the game may stand still behind a popup while this is read.
-    damageSecondsLeft_ -= Time::unscaledDelta();
-    if (damageSecondsLeft_ > 0) return kDamageFound;
-    return std::nullopt;
+    toldSecondsLeft_ -= Time::unscaledDelta();
+    if (toldSecondsLeft_ <= 0 && !tellNext()) return std::nullopt;
+    return told_;
+}
+
+bool SavingNotice::tellNext() {
+    if (!damageTold_ && Preferences::instance().damageFound()) {
+        damageTold_ = true;
+        told_ = kDamageFound;
+    } else if (const auto file = SideFiles::nextUntold()) {
+        told_ = fmt::format(fmt::runtime(kSideFileFailed), file->filename().string());
+    } else {
+        return false;
+    }
+    toldSecondsLeft_ = kToldSeconds;
+    return true;
 }
 
 void SavingNotice::show(std::optional<std::string_view> text) {
-    shown_ = text;
+    if (text)
+        shown_.emplace(*text);
+    else
+        shown_.reset();
     Node& view = viewNotice->node();
     viewNotice->killTweens();
     view.killTweens();

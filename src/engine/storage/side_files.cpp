@@ -1,0 +1,75 @@
+#include "engine/storage/side_files.h"
+
+#include <algorithm>
+#include <deque>
+#include <mutex>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace ringlight::SideFiles {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Troubles {
+    std::mutex mutex;
+    std::vector<fs::path> failing;
+    std::deque<fs::path> untold;
+};
+
+Troubles& troubles() {
+    static Troubles all;
+    return all;
+}
+
+}  // namespace
+
+void forget() {
+    Troubles& all = troubles();
+    const std::lock_guard lock(all.mutex);
+    all.failing.clear();
+    all.untold.clear();
+}
+
+bool write(const fs::path& file, const std::function<void()>& write) {
+    std::optional<std::string> reason;
+    try {
+        write();
+    } catch (const std::system_error& error) {
+        reason = error.what();
+    }
+    Troubles& all = troubles();
+    const std::lock_guard lock(all.mutex);
+    const auto known = std::ranges::find(all.failing, file);
+    if (!reason) {
+        if (known != all.failing.end()) {
+            all.failing.erase(known);
+            logLine("{} can be written again.", file.string());
+        }
+        return true;
+    }
+    if (known == all.failing.end()) {
+        all.failing.push_back(file);
+        all.untold.push_back(file);
+        logLine("{}. The game goes on without it.", *reason);
+    }
+    return false;
+}
+
+std::optional<fs::path> nextUntold() {
+    Troubles& all = troubles();
+    const std::lock_guard lock(all.mutex);
+    if (all.untold.empty()) return std::nullopt;
+    fs::path file = std::move(all.untold.front());
+    all.untold.pop_front();
+    return file;
+}
+
+std::vector<fs::path> failing() {
+    Troubles& all = troubles();
+    const std::lock_guard lock(all.mutex);
+    return all.failing;
+}
+
+}  // namespace ringlight::SideFiles

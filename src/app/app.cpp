@@ -31,6 +31,7 @@ std::optional<std::string> openFolder(const std::filesystem::path& named) {
 }  // namespace
 
 App::App(const AppOptions& options) {
+    ignoreBrokenPipes();
     AssetManager::builtIn = Bundle::open(assetsFolder() / "builtin.zip");
     Assets::mount(AssetManager::builtIn);
     AssetBundleManager::defaultFolder =

@@ -10,6 +10,7 @@
 #include "framework/assets/asset_manager.h"
 #include "framework/boot/base_game_loader.h"
 #include "framework/util/extends.h"
+#include "game/text/localization.h"
 #include "platform/stand_ins/stand_ins.h"
 
 namespace ringlight {
@@ -37,6 +38,10 @@ App::App(const AppOptions& options) {
     AssetBundleManager::defaultFolder =
         options.bundleFolder.empty() ? assetsFolder() / ApplicationUtil::platformName() : options.bundleFolder;
     const auto folderRefused = openFolder(options.dataFolder);
+    // Before the first text is read, so that the very first screen is in that language.
+    if (!folderRefused && !options.language.empty()) {
+        Preferences::instance().setString(Localization::languagePreference, options.language);
+    }
     // Without a folder of their own the stand-ins keep nothing, like the preferences.
     StandIns::install(folderRefused ? std::filesystem::path() : Preferences::instance().folder());
 

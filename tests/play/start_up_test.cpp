@@ -89,20 +89,25 @@ private:
                                                                       {"HOME", held("HOME")}};
 };
 
+/// The exit code, if the game would end at these flags.
+std::optional<int> parse(std::vector<std::string> flags, AppOptions& options) {
+    CLI::App parser("", "ringlight");
+    addAppFlags(parser, options);
+    flags.insert(flags.begin(), "ringlight");
+    std::vector<char*> argv;
+    argv.reserve(flags.size());
+    for (std::string& flag : flags) argv.push_back(flag.data());
+    return parseFlags(parser, static_cast<int>(argv.size()), argv.data());
+}
+
 /// The folder that the game opens, as its flags or else the default choose it, or why it refuses, with only these
 /// variables set of the two.
 std::string chosenFolder(const char* dataHome, const char* home, std::vector<std::string> flags = {}) {
     setOrUnset("XDG_DATA_HOME", dataHome);
     setOrUnset("HOME", home);
     AppOptions options;
-    CLI::App parser;
-    addAppFlags(parser, options);
-    flags.insert(flags.begin(), "ringlight");
-    std::vector<char*> argv;
-    argv.reserve(flags.size());
-    for (std::string& flag : flags) argv.push_back(flag.data());
     try {
-        parseFlags(parser, static_cast<int>(argv.size()), argv.data());
+        parse(std::move(flags), options);
         return (options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder).string();
     } catch (const std::runtime_error& error) {
         return error.what();
@@ -124,6 +129,28 @@ TEST(DataFolder, IsTheUsersOwnAndNeverRelative) {
             << (dataHome ? dataHome : "unset") << ", " << (home ? home : "unset");
     }
     EXPECT_EQ(chosenFolder(nullptr, nullptr, {"--data-dir", "/mine"}), "/mine");
+}
+
+TEST(Flags, AnEmptyFolderOrALanguageWithoutTextsIsRefusedNamingTheFlag) {
+    const std::pair<std::vector<std::string>, std::string> refused[]{
+        {{"--data-dir", ""}, "ringlight: --data-dir: expected the name of a folder"},
+        {{"--bundles", ""}, "ringlight: --bundles: expected the name of a folder"},
+        {{"--language", "fra"}, "ringlight: --language: fra not in {eng,vie}"},
+        {{"--language", "Vie"}, "ringlight: --language: Vie not in {eng,vie}"},
+    };
+    for (const auto& [flags, told] : refused) {
+        AppOptions options;
+        testing::internal::CaptureStderr();
+        const auto exitCode = parse(flags, options);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(told));
+        EXPECT_EQ(exitCode, 2) << told;
+    }
+    AppOptions options;
+    EXPECT_EQ(parse({"--language", "vie", "--data-dir", "/mine"}, options), std::nullopt);
+    EXPECT_EQ(options.language, "vie");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(parse({"--help"}, options), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("--language eng|vie"));
 }
 
 TEST(DataFolder, AUserWithoutAHomeIsToldToNameAFolder) {

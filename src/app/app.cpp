@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/missing_content.h"
 #include "engine/core/log.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/preferences.h"
@@ -17,6 +18,7 @@ namespace ringlight {
 namespace {
 
 constexpr std::string_view kUnusableFolder = "Your progress folder can't be used.";
+constexpr std::string_view kSplash = "Splash";
 
 /// Opens the folder that the flags name, or else the user's own, and says why it cannot hold her progress, if it
 /// cannot.
@@ -53,7 +55,7 @@ App::App(const AppOptions& options) {
         if (!focus.focused) Preferences::instance().flush();
     });
     Templates::instantiate("SavingNotice", Stage::root());
-    Templates::instantiate("Splash", Stage::scene());
+    Templates::instantiate(kSplash, Stage::scene());
     // The window is open by the first frame, so the player reads this there, and the game goes no further.
     if (folderRefused) raise(EventStartUpFailed{.reason = *folderRefused, .summary = std::string(kUnusableFolder)});
 }
@@ -63,7 +65,14 @@ App::~App() {
 }
 
 void App::step(float seconds) {
-    Stage::step(seconds);
+    try {
+        Stage::step(seconds);
+    } catch (const MissingContent& missing) {
+        // The splash's failure screen, as for a bundle that fails to load: the player is told, in the window, and
+        // her progress is saved when she closes it.
+        Stage::replaceScene(std::string(kSplash));
+        raise(damagedGame(missing.what()));
+    }
     Preferences::instance().endFrame();
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/missing_content.h"
 #include "engine/core/log.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/preferences.h"
@@ -11,12 +12,14 @@
 #include "framework/assets/asset_manager.h"
 #include "framework/boot/base_game_loader.h"
 #include "framework/util/extends.h"
+#include "game/text/localization.h"
 #include "platform/stand_ins/stand_ins.h"
 
 namespace ringlight {
 namespace {
 
 constexpr std::string_view kUnusableFolder = "Your progress folder can't be used.";
+constexpr std::string_view kSplash = "Splash";
 
 /// Opens the folder that the flags name, or else the user's own, and says why it cannot hold her progress, if it
 /// cannot.
@@ -32,11 +35,16 @@ std::optional<std::string> openFolder(const std::filesystem::path& named) {
 }  // namespace
 
 App::App(const AppOptions& options) {
+    ignoreBrokenPipes();
     AssetManager::builtIn = Bundle::open(assetsFolder() / "builtin.zip");
     Assets::mount(AssetManager::builtIn);
     AssetBundleManager::defaultFolder =
         options.bundleFolder.empty() ? assetsFolder() / ApplicationUtil::platformName() : options.bundleFolder;
     const auto folderRefused = openFolder(options.dataFolder);
+    // Before the first text is read, so that the very first screen is in that language.
+    if (!folderRefused && !options.language.empty()) {
+        Preferences::instance().setString(Localization::languagePreference, options.language);
+    }
     // Without a folder of their own the stand-ins keep nothing, like the preferences.
     StandIns::install(folderRefused ? std::filesystem::path() : Preferences::instance().folder());
 
@@ -48,7 +56,7 @@ App::App(const AppOptions& options) {
         if (!focus.focused) Preferences::instance().flush();
     });
     Templates::instantiate("SavingNotice", Stage::root());
-    Templates::instantiate("Splash", Stage::scene());
+    Templates::instantiate(kSplash, Stage::scene());
     // The window is open by the first frame, so the player reads this there, and the game goes no further.
     if (folderRefused) raise(EventStartUpFailed{.reason = *folderRefused, .summary = std::string(kUnusableFolder)});
 }
@@ -58,7 +66,14 @@ App::~App() {
 }
 
 void App::step(float seconds) {
-    Stage::step(seconds);
+    try {
+        Stage::step(seconds);
+    } catch (const MissingContent& missing) {
+        // The splash's failure screen, as for a bundle that fails to load: the player is told, in the window, and
+        // her progress is saved when she closes it.
+        Stage::replaceScene(std::string(kSplash));
+        raise(damagedGame(missing.what()));
+    }
     Preferences::instance().endFrame();
 }
 

@@ -7,10 +7,12 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <ranges>
 #include <sstream>
 
 #include "engine/assets/bundle_name.h"
 #include "engine/core/log.h"
+#include "game/text/localization.h"
 
 namespace ringlight {
 namespace {
@@ -50,6 +52,10 @@ std::filesystem::path homeFolder() {
         "no home in the password database. Name a folder with --data-dir.");
 }
 
+const CLI::Validator namesAFolder(
+    [](std::string& name) { return name.empty() ? std::string("expected the name of a folder, not nothing") : ""; }, "",
+    "a folder");
+
 }  // namespace
 
 std::filesystem::path assetsFolder() {
@@ -63,8 +69,18 @@ std::filesystem::path defaultDataFolder() {
 
 void addAppFlags(CLI::App& parser, AppOptions& options) {
     parser.set_version_flag("--version", "Ringlight " + appVersion());
-    parser.add_option("--data-dir", options.dataFolder, "Where progress is kept")->type_name("DIR");
-    parser.add_option("--bundles", options.bundleFolder, "The folder of the four bundle files")->type_name("DIR");
+    // An empty name would quietly stand for the default folder, and play a save that was not asked for.
+    parser.add_option("--data-dir", options.dataFolder, "Where progress is kept")
+        ->type_name("DIR")
+        ->check(namesAFolder);
+    parser.add_option("--bundles", options.bundleFolder, "The folder of the four bundle files")
+        ->type_name("DIR")
+        ->check(namesAFolder);
+    const auto named = std::views::keys(Localization::languageDict);
+    const std::vector<std::string> languages(named.begin(), named.end());
+    parser.add_option("--language", options.language, "The language of the game, from now on")
+        ->type_name(fmt::format("{}", fmt::join(languages, "|")))
+        ->check(CLI::IsMember(languages).description(""));
     const auto setSize = [&options](const std::string& text) { options.windowSize = parseWindowSize(text); };
     parser.add_option_function<std::string>("--size", setSize, "The window's size in pixels")->type_name("WxH");
 }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/core/geometry.h"
 
@@ -24,6 +25,8 @@ struct AppOptions {
     std::filesystem::path bundleFolder;
     /// Without one, the window fits the display.
     std::optional<Vec2> windowSize;
+    /// Stored as the player's language before any text is read, so it stays for later launches; empty keeps hers.
+    std::string language;
 };
 
 void addAppFlags(CLI::App& parser, AppOptions& options);

@@ -6,9 +6,12 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_player.h"
 #include "engine/scene/stage.h"
+#include "pack/bundle_writer.h"
 #include "support/bundles.h"
+#include "support/temp_folder.h"
 
 namespace ringlight {
 namespace {
@@ -117,6 +120,32 @@ TEST(AudioClipTest, WithoutASoundCardThereIsNoDeviceAndABrokenFileIsRefused) {
     setenv("SDL_AUDIODRIVER", "none such", 1);
     EXPECT_FALSE(AudioDevice::open());
     EXPECT_THROW(AudioClip("broken", std::string("OggS\0\0", 6)), std::runtime_error);
+}
+
+TEST(AudioClipTest, AClipIsForgottenWithItsBundleAndFoundAgainInTheNextOneThatHoldsIt) {
+    mountBundle("audio");
+    const TempFolder folder;
+    // Two scratch bundles, each with a clip of the same name that no bundle of the game has.
+    const auto scratch = [&](const char* file, const char* realClip) {
+        pack::BundleWriter writer;
+        writer.add("Scratch_tap.ogg", Assets::read(realClip).value(), folder.path() / file);
+        writer.write(folder.path() / file);
+        return Bundle::open(folder.path() / file);
+    };
+    const auto first = scratch("first.zip", "Tap_stream_1.ogg");
+    const auto second = scratch("second.zip", "Click_btn.ogg");
+
+    Assets::mount(first);
+    ASSERT_TRUE(AudioClip::find("scratch_tap"));
+    EXPECT_TRUE(AudioClip::find("scratch_tap")->encoded() == first->read("Scratch_tap.ogg"));
+    Assets::unmount(*first);
+    EXPECT_FALSE(AudioClip::find("scratch_tap"));
+
+    Assets::mount(second);
+    ASSERT_TRUE(AudioClip::find("Scratch_TAP"));
+    EXPECT_TRUE(AudioClip::find("Scratch_TAP")->encoded() == second->read("Scratch_tap.ogg")) << "the second's own";
+    Assets::unmount(*second);
+    EXPECT_FALSE(AudioClip::find("scratch_tap"));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// The clock that tells what a piece of work costs the processor.
+// The clock that tells what a piece of work costs the processor, and the wall clock that a test may set.
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "engine/core/time.h"
+#include "engine/scene/stage.h"
 
 namespace ringlight {
 namespace {
@@ -18,6 +19,18 @@ TEST(ThreadClock, CountsWorkAndNotSleep) {
     const auto beforeWork = ThreadClock::now();
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (ThreadClock::now() - beforeWork < kWork) ASSERT_LT(std::chrono::steady_clock::now(), giveUp);
+}
+
+TEST(WallClock, ATimeGivenByARunLastsUntilTheStageShutsDown) {
+    using namespace std::chrono_literals;
+    const WallClock::TimePoint given = std::chrono::local_days(std::chrono::year{2099} / 1 / 5) + 10h;
+    WallClock::set(given);
+    Stage::step(1.5f);
+    EXPECT_EQ(WallClock::now(), given + 1500ms);
+
+    Stage::shutDown();
+    const auto device = std::chrono::system_clock::now();
+    EXPECT_LT(std::chrono::abs(WallClock::utcNow() - device), 1min) << "the device's clock again";
 }
 
 }  // namespace

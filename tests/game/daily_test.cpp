@@ -58,12 +58,38 @@ TEST_F(DailyTest, OneLaunchWithTheClockFarAheadHoldsTheNextDayBackByOneDayAtMost
     EXPECT_TRUE(calendar().hasClaimableReward());
 }
 
-TEST_F(DailyTest, AQuestStoredInTwoSlotsStaysInTheFirstAndTheLaterTakesTheNearestFreeOne) {
+TEST_F(DailyTest, AQuestStoredInTwoSlotsStaysInTheFirstAndTheLaterTakesTheNearestFreeOneFromNothing) {
     data().save();
-    startFrom(Preferences::instance().getString("g") + "k.0.10.1;1,3,3,4,5,1;");
+    // Both money slots counted 17,670, and the later live slot had been claimed.
+    startFrom(Preferences::instance().getString("g") +
+              "k.0.10.1;1,3,3,4,5,1;k.0.10.0.1.0.1;17670;k.0.10.0.2.0.1;17670;k.0.10.0.5.0.1;2;k.0.10.0.5.1;1;");
     data().save();
     EXPECT_EQ(saved("k.0.10.1"), "1,3,2,4,5,6");
+    const MyQuest& kept = quests().getQuestByIndex(1);
+    EXPECT_EQ(kept.handler.progressText(), "10000/10000");
+    for (const int moved : {2, 5}) {
+        const MyQuest& slot = quests().getQuestByIndex(moved);
+        EXPECT_EQ(slot.handler.progressText(), fmt::format("0/{}", slot.data->Target[0])) << "slot " << moved;
+        EXPECT_FALSE(slot.isClaimed()) << "slot " << moved;
+    }
     EXPECT_EQ(quests().getQuestByIndex(2).data->Id, 2);
+    restart();
+    EXPECT_EQ(quests().getQuestByIndex(2).handler.progressText(), "0/2") << "as committed";
+}
+
+TEST_F(DailyTest, ASlotLeftOnAQuestWhoseTiersAreAllClaimedMovesOnFromNothingForItCouldPayNothing) {
+    data().save();
+    // Another slot on the live quest had claimed its third tier; this one had counted to that tier's target.
+    const std::string save = Preferences::instance().getString("g") + "k.0.10.2;3;k.0.10.0.0.0.1;10;";
+    startFrom(save);
+    EXPECT_EQ(slot().data->Id, 7) << "the first quest in no slot";
+    EXPECT_EQ(slot().handler.progressText(), "0/15");
+    EXPECT_FALSE(quests().hasClaimableQuest());
+
+    // With every other quest in use or spent, it stays claimed, as after its own last claim.
+    startFrom(save + "k.0.10.2;3,3,3,3,3,3,2,2,2;");
+    EXPECT_TRUE(slot().isClaimed());
+    EXPECT_FALSE(quests().hasClaimableQuest());
 }
 
 TEST_F(DailyTest, ProgressBelowNothingIsDamageAndStartsFromNothing) {

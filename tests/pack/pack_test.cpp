@@ -81,7 +81,8 @@ TEST(Pack, JoinsFiguresAndKeepsBuiltInTemplatesApart) {
     EXPECT_EQ(Assets::read("cat.figure"), R"(<Figure scale="2"><Bone/><Skin/></Figure>)");
     EXPECT_THAT(Assets::read("A.template").value(), testing::HasSubstr(R"(angle="1")"));
     EXPECT_THAT(Assets::read("B.template").value(), testing::HasSubstr(R"(angle="2")"));
-    EXPECT_TRUE(Bundle(content.bundle("audio")).entries().empty());
+    EXPECT_EQ(Bundle(content.bundle("audio")).entries(), std::vector<std::string>{std::string(Bundle::kNameEntry)})
+        << "no sound, only the bundle's name";
 }
 
 TEST(Pack, RedoesOnlyWhatChanged) {

@@ -169,6 +169,8 @@ TEST_F(Saving, DamageFoundInTheSaveIsToldInTheWindowAWhileAndThePlayGoesOnFromTh
     EXPECT_EQ(user().level(), 7);
     EXPECT_EQ(wallet().get(Money), 4'321);
     game().untilGone(kNotice);
+    // Longer than the notice stays up, so that had it been told again, it would be seen now.
+    game().wait(8);
     EXPECT_FALSE(game().sees(kNotice)) << "it is told once";
 }
 

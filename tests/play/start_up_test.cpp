@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <CLI/CLI.hpp>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "engine/assets/bundle_name.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "framework/assets/asset_manager.h"
 #include "framework/boot/base_game_loader.h"
 #include "game/state/game_data.h"
@@ -46,6 +48,20 @@ void addAnEntryThatInflatesWithoutEnd(const fs::path& file) {
     test::addZeroEntry(file, "huge.json", Bundle::kLargestEntry + 1);
 }
 
+/// Another bundle of the game, in this one's place.
+void putTheTextBundleHere(const fs::path& file) {
+    fs::copy_file(file.parent_path() / encBundleName("text"), file, fs::copy_options::overwrite_existing);
+}
+
+void removeEntry(const fs::path& file, const std::string& entry) {
+    zip_t* archive = zip_open(file.c_str(), 0, nullptr);
+    ASSERT_TRUE(archive);
+    const zip_int64_t index = zip_name_locate(archive, entry.c_str(), 0);
+    ASSERT_GE(index, 0) << entry;
+    ASSERT_EQ(zip_delete(archive, static_cast<zip_uint64_t>(index)), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
 TEST_F(StartUp, ABundleThatIsMissingCutOffOrCorruptIsNamedOnTheSplash) {
     const std::pair<const char*, void (*)(const fs::path&)> cases[]{
         {"ui", [](const fs::path& file) { fs::remove(file); }},
@@ -54,6 +70,8 @@ TEST_F(StartUp, ABundleThatIsMissingCutOffOrCorruptIsNamedOnTheSplash) {
         {"audio", flipMiddleBytes},
         {"text", renameALastEntry},
         {"ui", addAnEntryThatInflatesWithoutEnd},
+        {"ui", putTheTextBundleHere},
+        {"text", [](const fs::path& file) { removeEntry(file, std::string(Bundle::kNameEntry)); }},
     };
     options.app.bundleFolder = options.app.dataFolder / "bundles";
     for (const auto& [bundle, damage] : cases) {
@@ -66,6 +84,22 @@ TEST_F(StartUp, ABundleThatIsMissingCutOffOrCorruptIsNamedOnTheSplash) {
             EXPECT_THAT(game().text("Splash/textFailure"), HasSubstr(file));
         });
     }
+}
+
+TEST_F(StartUp, ContentMissingInTheMiddleOfPlayIsNamedOnTheSplashWithTheBundleFile) {
+    options.app.bundleFolder = options.app.dataFolder / "bundles";
+    fs::copy(assetsFolder() / "Android", options.app.bundleFolder, fs::copy_options::recursive);
+    const fs::path ui = options.app.bundleFolder / encBundleName("ui");
+    removeEntry(ui, "UIViewSoftTutorial.template");
+    launch();
+    EXPECT_THAT([&] { finishSplash(); },
+                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("UIViewSoftTutorial"), HasSubstr(ui.string()))));
+    EXPECT_THAT(game().text("Splash/textFailureSummary"), HasSubstr("missing or damaged"));
+    EXPECT_THAT(game().text("Splash/textFailure"), HasSubstr(ui.string()));
+    // It stays there, and the progress can still be saved.
+    for (int frame = 0; frame < 120; ++frame) Stage::step(playtest::Driver::kFrameSeconds);
+    EXPECT_EQ(Stage::sceneName(), "Splash");
+    EXPECT_TRUE(Preferences::instance().flush());
 }
 
 void setOrUnset(const char* name, const char* value) {
@@ -89,20 +123,25 @@ private:
                                                                       {"HOME", held("HOME")}};
 };
 
+/// The exit code, if the game would end at these flags.
+std::optional<int> parse(std::vector<std::string> flags, AppOptions& options) {
+    CLI::App parser("", "ringlight");
+    addAppFlags(parser, options);
+    flags.insert(flags.begin(), "ringlight");
+    std::vector<char*> argv;
+    argv.reserve(flags.size());
+    for (std::string& flag : flags) argv.push_back(flag.data());
+    return parseFlags(parser, static_cast<int>(argv.size()), argv.data());
+}
+
 /// The folder that the game opens, as its flags or else the default choose it, or why it refuses, with only these
 /// variables set of the two.
 std::string chosenFolder(const char* dataHome, const char* home, std::vector<std::string> flags = {}) {
     setOrUnset("XDG_DATA_HOME", dataHome);
     setOrUnset("HOME", home);
     AppOptions options;
-    CLI::App parser;
-    addAppFlags(parser, options);
-    flags.insert(flags.begin(), "ringlight");
-    std::vector<char*> argv;
-    argv.reserve(flags.size());
-    for (std::string& flag : flags) argv.push_back(flag.data());
     try {
-        parseFlags(parser, static_cast<int>(argv.size()), argv.data());
+        parse(std::move(flags), options);
         return (options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder).string();
     } catch (const std::runtime_error& error) {
         return error.what();
@@ -124,6 +163,28 @@ TEST(DataFolder, IsTheUsersOwnAndNeverRelative) {
             << (dataHome ? dataHome : "unset") << ", " << (home ? home : "unset");
     }
     EXPECT_EQ(chosenFolder(nullptr, nullptr, {"--data-dir", "/mine"}), "/mine");
+}
+
+TEST(Flags, AnEmptyFolderOrALanguageWithoutTextsIsRefusedNamingTheFlag) {
+    const std::pair<std::vector<std::string>, std::string> refused[]{
+        {{"--data-dir", ""}, "ringlight: --data-dir: expected the name of a folder"},
+        {{"--bundles", ""}, "ringlight: --bundles: expected the name of a folder"},
+        {{"--language", "fra"}, "ringlight: --language: fra not in {eng,vie}"},
+        {{"--language", "Vie"}, "ringlight: --language: Vie not in {eng,vie}"},
+    };
+    for (const auto& [flags, told] : refused) {
+        AppOptions options;
+        testing::internal::CaptureStderr();
+        const auto exitCode = parse(flags, options);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(told));
+        EXPECT_EQ(exitCode, 2) << told;
+    }
+    AppOptions options;
+    EXPECT_EQ(parse({"--language", "vie", "--data-dir", "/mine"}, options), std::nullopt);
+    EXPECT_EQ(options.language, "vie");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(parse({"--help"}, options), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("--language eng|vie"));
 }
 
 TEST(DataFolder, AUserWithoutAHomeIsToldToNameAFolder) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real game in a real X window, ended in the ways a player's machine may end it: its terminal closes (SIGHUP),
-# which saves and quits as SIGTERM does; it is closed while files beside the save cannot be written, which quits
-# without a failure and names them; it is closed on a full disk, which quits with a failure and says what was not
-# saved; it is started on a folder that it cannot use, which it says in its window until that is closed.
+# which saves and quits as SIGTERM does, as it does with nobody reading its standard error; it is closed while files
+# beside the save cannot be written, which quits without a failure and names them; it is closed on a full disk, which
+# quits with a failure and says what was not saved; it is started on a folder that it cannot use, which it says in its
+# window until that is closed.
 # Usage: quits.sh RINGLIGHT CLOSE_WINDOW (it starts its own Xvfb)
 set -euo pipefail
 if [[ ${1-} != --inside-display ]]; then
@@ -63,6 +64,20 @@ for name in preferences.last-good.json notifications.json; do
 done
 ! grep -q "could not be saved" "$folder/beside.log" || fail "the quit said that progress was not saved"
 
+# Standard error a pipe that nobody reads any more, as after `ringlight 2>&1 | head -n 1`: the log lines are lost, and
+# the game plays, saves and quits as ever.
+exec {unread}> >(:)
+wait $! || true
+(exec env --default-signal=PIPE "$game" --data-dir "$folder/unread") 2>&"$unread" >/dev/null &
+pid=$!
+exec {unread}>&-
+await_window
+sleep 5
+"$close_window" "$window"
+await_end
+((status == 0)) || fail "with nobody reading its standard error the game exited with $status"
+grep -q '"g": "k\.' "$folder/unread/preferences.json" || fail "with nobody reading its standard error nothing was saved"
+
 # A disk on which no file can grow. Standard error is a pipe, so that what the game says still reaches the log.
 launch "$folder/full" "$folder/full.log" 0
 sleep 8
@@ -96,4 +111,4 @@ if ((EUID == 0)) && "${homeless[@]}" test -r "$(dirname "$game")/assets/builtin.
     await_end
     ((status != 0)) || fail "for a user with no home the game exited with 0"
 fi
-echo "A hang-up saved and quit, files beside the save that could not be written were named, a full disk quit with a failure and said so, and an unusable folder and a missing home were named in the window."
+echo "A hang-up and a standard error that nobody reads saved and quit, files beside the save that could not be written were named, a full disk quit with a failure and said so, and an unusable folder and a missing home were named in the window."

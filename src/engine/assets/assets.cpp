@@ -72,17 +72,25 @@ const Atlas* findAtlas(std::string_view name) {
 }
 
 std::optional<std::string> read(std::string_view entry) {
-    for (const auto& [bundle, atlases] : library().mounted) {
-        if (bundle->has(entry)) return bundle->read(entry);
-    }
-    return std::nullopt;
+    const auto bundle = holder(entry);
+    return bundle ? std::optional(bundle->read(entry)) : std::nullopt;
 }
 
 std::optional<std::string> spelling(std::string_view entry) {
+    const auto bundle = holder(entry);
+    return bundle ? std::optional(*bundle->spelling(entry)) : std::nullopt;
+}
+
+std::shared_ptr<const Bundle> holder(std::string_view entry) {
     for (const auto& [bundle, atlases] : library().mounted) {
-        if (const std::string* spelt = bundle->spelling(entry)) return *spelt;
+        if (bundle->has(entry)) return bundle;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+bool isMounted(const Bundle& bundle) {
+    return std::ranges::any_of(library().mounted,
+                               [&bundle](const Mounted& held) { return held.bundle.get() == &bundle; });
 }
 
 }  // namespace ringlight::Assets

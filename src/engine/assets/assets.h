@@ -23,5 +23,9 @@ const Atlas* findAtlas(std::string_view name);
 std::optional<std::string> read(std::string_view entry);
 /// The whole name of an entry, in any case, as the bundle that holds it spells it.
 std::optional<std::string> spelling(std::string_view entry);
+/// The mounted bundle that `read` takes the entry from, or null.
+std::shared_ptr<const Bundle> holder(std::string_view entry);
+/// For what is kept from a bundle beyond the lookup: it is to be forgotten once the bundle has been unmounted.
+bool isMounted(const Bundle& bundle);
 
 }  // namespace ringlight::Assets

@@ -20,6 +20,9 @@ public:
     /// The largest real entry is a room's background, 1.6 MB, and a whole page of 2048 x 2048 texels would be 16 MiB.
     /// An entry that inflates past this is damage or a trap, and reading on would only exhaust the memory.
     static constexpr std::uint64_t kLargestEntry = std::uint64_t{64} << 20;
+    /// The entry in which a bundle that the game loads by name gives that name, so that a file put in another's place
+    /// is known for what it is.
+    static constexpr std::string_view kNameEntry = "bundle.name";
 
     static std::shared_ptr<Bundle> open(const std::filesystem::path& path);
     explicit Bundle(std::filesystem::path path);

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle_name.h"
@@ -40,14 +42,29 @@ float secondsIn(const std::string& name, std::string_view ogg) {
 }  // namespace
 
 const AudioClip* AudioClip::find(std::string_view name) {
-    static std::map<std::string, AudioClip> clips;
+    struct Cached {
+        std::unique_ptr<const AudioClip> clip;
+        /// Not owned, so that an unmounted bundle that is gone is never taken for a new one at its address.
+        std::weak_ptr<const Bundle> bundle;
+    };
+    static std::map<std::string, Cached> clips;
+    // A player may still hold a clip whose bundle has been unmounted, so such a clip is forgotten but not freed.
+    static std::vector<std::unique_ptr<const AudioClip>> forgotten;
+
     const std::string key = foldCase(name);
-    if (const auto known = clips.find(key); known != clips.end()) return &known->second;
+    if (const auto known = clips.find(key); known != clips.end()) {
+        const auto bundle = known->second.bundle.lock();
+        if (bundle && Assets::isMounted(*bundle)) return known->second.clip.get();
+        forgotten.push_back(std::move(known->second.clip));
+        clips.erase(known);
+    }
+    const std::string entry = std::string(key).append(kSuffix);
+    const auto bundle = Assets::holder(entry);
+    if (!bundle) return nullptr;
     // Named as the bundle spells it, so that a clip's name does not depend on how it was first asked for.
-    const std::optional<std::string> entry = Assets::spelling(std::string(key).append(kSuffix));
-    std::optional<std::string> ogg = entry ? Assets::read(*entry) : std::nullopt;
-    if (!ogg) return nullptr;
-    return &clips.try_emplace(key, entry->substr(0, entry->size() - kSuffix.size()), std::move(*ogg)).first->second;
+    const std::string& spelt = *bundle->spelling(entry);
+    auto clip = std::make_unique<const AudioClip>(spelt.substr(0, spelt.size() - kSuffix.size()), bundle->read(entry));
+    return clips.insert_or_assign(key, Cached{std::move(clip), bundle}).first->second.clip.get();
 }
 
 AudioClip::AudioClip(std::string name, std::string ogg)

@@ -8,7 +8,8 @@ namespace ringlight {
 
 class AudioClip {
 public:
-    /// The entry NAME.ogg of the mounted bundles, kept for the run from its first use; null when there is none.
+    /// The entry NAME.ogg of the mounted bundles, kept from its first use while its bundle stays mounted; null when
+    /// there is none.
     static const AudioClip* find(std::string_view name);
 
     /// Throws std::runtime_error, naming the clip, unless `ogg` is an Ogg Vorbis file.

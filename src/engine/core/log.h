@@ -11,6 +11,10 @@ namespace ringlight {
 /// on a full disk or after the terminal has closed, is lost: no log line may stop the game.
 void writeLog(std::string_view text) noexcept;
 
+/// A write to a pipe or socket that nobody reads any more then fails like any other write, where by default it would
+/// end the process: `ringlight 2>&1 | head -n 1` must still let the game play on, save and quit.
+void ignoreBrokenPipes() noexcept;
+
 /// Writes the line and a line break.
 template <class... Arguments>
 void logLine(fmt::format_string<Arguments...> format, Arguments&&... arguments) noexcept {
@@ -19,8 +23,8 @@ void logLine(fmt::format_string<Arguments...> format, Arguments&&... arguments) 
         fmt::format_to(std::back_inserter(line), format, std::forward<Arguments>(arguments)...);
         line.push_back('\n');
         writeLog({line.data(), line.size()});
-    } catch (const std::exception&) {
-        // The format is checked as the code compiles, so only memory can have run short.
+    } catch (...) {
+        // The format is checked as the code compiles, so only memory, or a value's own formatter, can have failed.
         writeLog("A line of the log was lost.\n");
     }
 }

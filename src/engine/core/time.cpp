@@ -80,6 +80,8 @@ int Time::advance(float seconds, bool suspended) {
 
 void Time::restart() {
     frameClock = FrameClock{};
+    givenTime.reset();
+    sinceGivenTime = {};
 }
 
 WallClock::TimePoint WallClock::now() {

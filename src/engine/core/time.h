@@ -31,7 +31,7 @@ float fixedFraction();
 
 /// Begins a frame and returns how many fixed steps fall into it. The stage calls it.
 int advance(float seconds, bool suspended);
-/// Back to the clock of start-up, for a new run in the same process.
+/// Back to the clocks of start-up, for a new run in the same process: the wall clock follows the device again.
 void restart();
 
 }  // namespace Time

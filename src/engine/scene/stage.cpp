@@ -35,9 +35,7 @@ void advanceSceneLoad() {
     if (std::exchange(state.load->progress, SceneLoad::kHeldProgress) == 0 || !state.load->allowActivation) return;
 
     const auto load = std::exchange(state.load, nullptr);
-    endScene();
-    state.sceneName = load->name;
-    Templates::instantiate(load->name, scene());
+    replaceScene(load->name);
     load->progress = 1;
     load->isDone = true;
 }
@@ -63,6 +61,13 @@ void keep(Node& node) {
 std::shared_ptr<SceneLoad> loadScene(std::string name) {
     state.load = std::make_shared<SceneLoad>(SceneLoad{std::move(name)});
     return state.load;
+}
+
+void replaceScene(std::string name) {
+    state.load = nullptr;
+    endScene();
+    state.sceneName = name;
+    Templates::instantiate(name, scene());
 }
 
 void step(float seconds) {

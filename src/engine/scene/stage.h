@@ -43,6 +43,8 @@ const std::string& sceneName();
 void keep(Node& node);
 /// Replaces the scene by the template of that name, at the end of a later frame.
 std::shared_ptr<SceneLoad> loadScene(std::string name);
+/// Replaces the scene at once, dropping any load on its way, as when the game can go no further.
+void replaceScene(std::string name);
 
 /// Plays one frame. In the background only the wall clock moves.
 void step(float seconds);

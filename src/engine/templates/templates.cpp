@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/missing_content.h"
 #include "engine/templates/node_attributes.h"
 #include "engine/templates/template_source.h"
 
@@ -115,7 +116,7 @@ std::unique_ptr<Node> build(std::string_view expandedXml) {
 
 Node& instantiate(std::string_view name, Node& parent) {
     const auto xml = Assets::read(fmt::format("{}{}", name, kTemplateSuffix));
-    if (!xml) throw std::runtime_error(fmt::format("there is no template named {}", name));
+    if (!xml) throw MissingContent(fmt::format("there is no template named {}", name));
     return parent.addChild(build(*xml));
 }
 

@@ -15,6 +15,17 @@ std::string assetKey(const std::string& file, std::string_view assetName) {
     return foldCase(file) + "." + foldCase(assetName);
 }
 
+/// One small entry read, where a file in another's place would otherwise pass the splash and fail in the middle of
+/// play.
+void checkName(const Bundle& bundle, std::string_view rawBundleName) {
+    const std::string wanted = foldCase(rawBundleName);
+    const std::string named = bundle.has(Bundle::kNameEntry) ? bundle.read(Bundle::kNameEntry) : "";
+    if (named == wanted) return;
+    throw std::runtime_error(fmt::format(
+        "{} should be the bundle \"{}\", but {}", bundle.path().string(), wanted,
+        named.empty() ? "it does not say which bundle it is" : fmt::format("it is the bundle \"{}\"", named)));
+}
+
 }  // namespace
 
 Routine AssetBundleManager::loadAsset(std::string rawBundleName, int, std::function<void(float)> loadingUpDateCallback,
@@ -26,17 +37,23 @@ Routine AssetBundleManager::loadAsset(std::string rawBundleName, int, std::funct
     loadingUpDateCallback(0);
     co_await nextFrame();
 
-    const bool loaded = tryLoad(file);
+    const bool loaded = tryLoad(rawBundleName);
     if (loaded) loadingUpDateCallback(1);
     finishCallback(loaded);
     loadingBundles.erase(file);
 }
 
-bool AssetBundleManager::tryLoad(const std::string& file) {
-    const std::filesystem::path path = (rootPath.empty() ? defaultFolder : rootPath) / file;
+std::filesystem::path AssetBundleManager::bundlePath(std::string_view rawBundleName) const {
+    return (rootPath.empty() ? defaultFolder : rootPath) / encBundleName(rawBundleName);
+}
+
+bool AssetBundleManager::tryLoad(const std::string& rawBundleName) {
+    const std::string file = encBundleName(rawBundleName);
+    const std::filesystem::path path = bundlePath(rawBundleName);
     try {
         if (loadedBundles_.contains(file)) throw std::runtime_error(file + " is loaded already");
         const auto bundle = Bundle::open(path);
+        checkName(*bundle, rawBundleName);
         bundle->verify();
         Assets::mount(bundle);
         for (const std::string& entry : bundle->entries()) {

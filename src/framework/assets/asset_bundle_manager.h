@@ -32,9 +32,10 @@ public:
     /// Ignores the case of the name.
     const LoadedAsset* getAsset(std::string_view rawBundleName, std::string_view assetName) const;
     const std::string& lastError() const { return lastError_; }
+    std::filesystem::path bundlePath(std::string_view rawBundleName) const;
 
 private:
-    bool tryLoad(const std::string& file);
+    bool tryLoad(const std::string& rawBundleName);
 
     std::filesystem::path rootPath;
     std::set<std::string> loadingBundles;

@@ -1,6 +1,9 @@
 #include "framework/assets/asset_manager.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/assets.h"
+#include "engine/assets/missing_content.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/run_state.h"
 #include "engine/templates/template_source.h"
@@ -43,8 +46,14 @@ const Atlas* AssetManager::getSpriteAtlas(std::string_view atlasName) const {
 }
 
 std::unique_ptr<Node> AssetManager::build(std::string_view name, std::string_view bundleName) const {
-    const auto source = get(name, kTemplateSuffix, bundleName.empty() ? "ui" : bundleName);
-    if (!source) throw std::runtime_error("there is no template named " + std::string(name));
+    const std::string_view bundle = bundleName.empty() ? "ui" : bundleName;
+    const auto source = get(name, kTemplateSuffix, bundle);
+    if (!source) {
+        const auto& bundles = AssetBundleManager::instance;
+        throw MissingContent(
+            fmt::format("there is no template named {} in {}", name,
+                        bundles ? bundles->bundlePath(bundle).string() : fmt::format("the bundle {}", bundle)));
+    }
     return Templates::build(source->read());
 }
 

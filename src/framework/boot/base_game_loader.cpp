@@ -11,11 +11,11 @@ const ComponentType<IdleLoader> idleLoaderType;
 constexpr std::string_view kDamagedGame =
     "Some of the game's files are missing or damaged. Installing it again mends them.";
 
+}  // namespace
+
 EventStartUpFailed damagedGame(std::string reason) {
     return {.reason = std::move(reason), .summary = std::string(kDamagedGame)};
 }
-
-}  // namespace
 
 Routine BaseGameLoader::onLoadDone() {
     co_await nextFrame();

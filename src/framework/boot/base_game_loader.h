@@ -12,6 +12,9 @@ struct EventStartUpFailed {
     std::string summary;
 };
 
+/// Some of the game's files are missing or damaged, as the reason says.
+EventStartUpFailed damagedGame(std::string reason);
+
 class BaseGameLoader : public Component {
 public:
     bool isLoadingCompleted() const { return completed_; }

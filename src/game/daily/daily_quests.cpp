@@ -25,13 +25,34 @@ DailyQuestGroup::DailyQuestGroup(int id)
 void DailyQuestGroup::load() {
     FunData::load();
     if (usingQuestIds.valueCount() == 0) return resetQuest();
-    mendQuestIds();
+    const std::vector<int> mended = mendQuestIds();
     for (int i = totalQuest(); i < usingQuestIds.valueCount(); ++i) dataGroup.add<MyQuest>(i);
     dataGroup.load();
+    // What a mended slot had counted, or claimed, was for the quest it no longer shows.
+    for (const int i : mended) startAfresh(getQuestByIndex(i));
     fillQuestData();
+    for (int i = 0; i < totalQuest(); ++i) moveOnIfSpent(getQuestByIndex(i));
 }
 
-void DailyQuestGroup::mendQuestIds() {
+void DailyQuestGroup::startAfresh(MyQuest& slot) {
+    slot.setClaimed(false);
+    slot.handler.clearProgress();
+}
+
+void DailyQuestGroup::moveOnIfSpent(MyQuest& slot) {
+    if (slot.isClaimed() || tierOf(*slot.data) < std::ssize(slot.data->Target)) return;
+    // Another slot on the same quest climbed its last tier: this one could only be claimed for nothing. It moves on
+    // as that claim would have moved it.
+    usingQuestIds.reportDamage();
+    const QuestData* next = nextQuest(kAnyUnused);
+    if (!next) return slot.setClaimed(true);
+    usingQuestIds.setValueAt(slot.id, next->Id);
+    startAfresh(slot);
+    fillQuestData(slot);
+}
+
+std::vector<int> DailyQuestGroup::mendQuestIds() {
+    std::vector<int> mended;
     for (int i = 0; i < usingQuestIds.valueCount(); ++i) {
         const int stored = usingQuestIds.getValueAt(i);
         if (findById(dataList, stored) && !isInSlotBefore(stored, i)) continue;
@@ -41,7 +62,9 @@ void DailyQuestGroup::mendQuestIds() {
         };
         usingQuestIds.reportDamage();
         usingQuestIds.setValueAt(i, std::ranges::min_element(dataList, {}, distance)->Id);
+        mended.push_back(i);
     }
+    return mended;
 }
 
 bool DailyQuestGroup::isInSlotBefore(int questId, int slot) const {

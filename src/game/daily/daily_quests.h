@@ -60,7 +60,11 @@ private:
     void fillQuestData(MyQuest& slot);
     int tierOf(const QuestData& quest) const;
     /// Gives each slot whose id names no quest, or the quest of an earlier slot, the nearest quest that is free.
-    void mendQuestIds();
+    /// Returns those slots.
+    std::vector<int> mendQuestIds();
+    void startAfresh(MyQuest& slot);
+    /// A slot that is not claimed on a quest with no tiers left takes the next free quest, or else is claimed.
+    void moveOnIfSpent(MyQuest& slot);
     bool isInSlotBefore(int questId, int slot) const;
 
     const std::vector<QuestData>& dataList;

@@ -16,8 +16,6 @@
 namespace ringlight {
 namespace {
 
-constexpr std::string_view kLanguagePreference = "currentLanguage";
-
 std::string withLineBreaks(std::string text) {
     constexpr std::string_view kEscape = "\\n";
     for (std::size_t at = text.find(kEscape); at != std::string::npos; at = text.find(kEscape, at)) {
@@ -40,13 +38,13 @@ const std::map<std::string, std::string, std::less<>> Localization::languageDict
 };
 
 std::string Localization::currentLanguage() {
-    const std::string stored = Preferences::instance().getString(kLanguagePreference, defaultLanguage);
+    const std::string stored = Preferences::instance().getString(languagePreference, defaultLanguage);
     return languageDict.contains(stored) ? stored : std::string(defaultLanguage);
 }
 
 void Localization::setCurrentLanguage(std::string_view language) {
     if (language == currentLanguage()) return;
-    Preferences::instance().setString(kLanguagePreference, std::string(language));
+    Preferences::instance().setString(languagePreference, std::string(language));
     Init();
     // Every label shows the new language at once, not only the next time it is enabled.
     Label::retranslateWritten();

@@ -19,6 +19,8 @@ public:
     using LoadFileDelegate = std::function<std::string(const std::string& file)>;
 
     static constexpr std::string_view defaultLanguage = "eng";
+    /// The preference that holds the player's language, outside her save.
+    static constexpr std::string_view languagePreference = "currentLanguage";
     /// The file of each language.
     static const std::map<std::string, std::string, std::less<>> languageDict;
     /// When unset, files come from `mFolder` of the built-in resources.

@@ -19,6 +19,8 @@ namespace ringlight {
 namespace {
 
 constexpr std::string_view kUnusableFolder = "Your progress folder can't be used.";
+/// The heading of the failure screen once play has begun, when "can't start" would not be true.
+constexpr std::string_view kCannotGoOn = "Ringlight can't go on";
 constexpr std::string_view kSplash = "Splash";
 
 /// Opens the folder that the flags name, or else the user's own, and says why it cannot hold her progress, if it
@@ -72,7 +74,9 @@ void App::step(float seconds) {
         // The splash's failure screen, as for a bundle that fails to load: the player is told, in the window, and
         // her progress is saved when she closes it.
         Stage::replaceScene(std::string(kSplash));
-        raise(damagedGame(missing.what()));
+        EventStartUpFailed failure = damagedGame(missing.what());
+        failure.title = kCannotGoOn;
+        raise(failure);
     }
     Preferences::instance().endFrame();
 }

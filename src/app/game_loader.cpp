@@ -62,7 +62,8 @@ void GameLoader::onEnable() {
 /// that failed. So the screen says it in every language; the reason, for whoever mends it, as it is.
 void GameLoader::showFailure(const EventStartUpFailed& failure) {
     viewFailure->setActive(true);
-    textFailureTitle->setText(WrittenTexts::inEveryLanguage(textFailureTitle->written()));
+    const std::string& title = failure.title.empty() ? textFailureTitle->written() : failure.title;
+    textFailureTitle->setText(WrittenTexts::inEveryLanguage(title));
     textFailureSummary->setText(WrittenTexts::inEveryLanguage(failure.summary));
     textFailure->setText(failure.reason);
 }

@@ -94,6 +94,7 @@ TEST_F(StartUp, ContentMissingInTheMiddleOfPlayIsNamedOnTheSplashWithTheBundleFi
     launch();
     EXPECT_THAT([&] { finishSplash(); },
                 ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("UIViewSoftTutorial"), HasSubstr(ui.string()))));
+    EXPECT_THAT(game().text("Splash/textFailureTitle"), HasSubstr("can't go on"));
     EXPECT_THAT(game().text("Splash/textFailureSummary"), HasSubstr("missing or damaged"));
     EXPECT_THAT(game().text("Splash/textFailure"), HasSubstr(ui.string()));
     // It stays there, and the progress can still be saved.

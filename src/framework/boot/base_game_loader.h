@@ -10,6 +10,8 @@ struct EventStartUpFailed {
     std::string reason;
     /// What that means for the player, in English, if the reason alone does not say it.
     std::string summary;
+    /// The screen's heading, in English, if not that the game can't start.
+    std::string title;
 };
 
 /// Some of the game's files are missing or damaged, as the reason says.

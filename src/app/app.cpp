@@ -10,6 +10,7 @@
 #include "framework/assets/asset_manager.h"
 #include "framework/boot/base_game_loader.h"
 #include "framework/util/extends.h"
+#include "game/state/save_progress.h"
 #include "platform/stand_ins/stand_ins.h"
 
 namespace ringlight {
@@ -21,7 +22,7 @@ constexpr std::string_view kUnusableFolder = "Your progress folder can't be used
 /// cannot.
 std::optional<std::string> openFolder(const std::filesystem::path& named) {
     try {
-        Preferences::instance().open(named.empty() ? defaultDataFolder() : named);
+        Preferences::instance().open(named.empty() ? defaultDataFolder() : named, {}, measureProgress);
         return std::nullopt;
     } catch (const std::runtime_error& refusal) {
         return refusal.what();

@@ -17,6 +17,8 @@ constexpr float kDamageSeconds = 7;
 constexpr std::string_view kCannotSave = "Your progress can't be saved right now.\nThe game keeps trying.";
 constexpr std::string_view kDamageFound =
     "Part of your save was damaged and has been kept aside.\nThe game goes on from what it could read.";
+constexpr std::string_view kStartedAfresh =
+    "Your save could not be read, so a new game begins.\nThe damaged files are kept in the progress folder.";
 
 const ComponentType<SavingNotice> savingNoticeType;
 
@@ -40,7 +42,7 @@ std::optional<std::string_view> SavingNotice::news() {
     }
     // Wall-clock seconds, since the game may stand still behind a popup while this is read.
     damageSecondsLeft_ -= Time::unscaledDelta();
-    if (damageSecondsLeft_ > 0) return kDamageFound;
+    if (damageSecondsLeft_ > 0) return preferences.startedAfresh() ? kStartedAfresh : kDamageFound;
     return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 #include "framework/assets/asset_manager.h"
 #include "framework/boot/base_game_loader.h"
 #include "framework/util/extends.h"
+#include "game/state/save_progress.h"
 #include "game/text/localization.h"
 #include "platform/stand_ins/stand_ins.h"
 
@@ -27,7 +28,7 @@ constexpr std::string_view kSplash = "Splash";
 /// cannot.
 std::optional<std::string> openFolder(const std::filesystem::path& named) {
     try {
-        Preferences::instance().open(named.empty() ? defaultDataFolder() : named);
+        Preferences::instance().open(named.empty() ? defaultDataFolder() : named, {}, measureProgress);
         return std::nullopt;
     } catch (const std::runtime_error& refusal) {
         return refusal.what();

@@ -7,6 +7,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "support/temp_folder.h"
@@ -279,7 +281,7 @@ TEST_F(PreferencesTest, ARepeatedKeyOrContentThatFailsItsCheckIsDamageAndTheLast
         // The later one is what a lenient reader would keep.
         changed("\n}", ",\n  \"g\": \"\"\n}"),
         changed(R"("g": "good")", R"("g": "gooe")"),
-        changed(R"("checksum": ")", R"("checksum": "0)"),
+        changed(R"("fnv1a": ")", R"("fnv1a": "0)"),
     };
     const auto recovered = [&] {
         Preferences preferences;
@@ -298,11 +300,17 @@ TEST_F(PreferencesTest, ARepeatedKeyOrContentThatFailsItsCheckIsDamageAndTheLast
         EXPECT_EQ(readFile(file), written);
     }
 
+    // With neither passing, what can be read of the file is gone on from, and both are kept.
     std::ofstream(file) << damage[1];
     std::ofstream(lastGood) << damage[2];
-    EXPECT_EQ(reload(), "");
-    EXPECT_EQ(readFile(folder.path() / "preferences.damaged-4.json"), damage[1]);
-    EXPECT_EQ(readFile(folder.path() / "preferences.damaged-5.json"), damage[2]);
+    {
+        Preferences preferences;
+        preferences.open(folder.path());
+        EXPECT_EQ(preferences.getString("g"), "gooe");
+        EXPECT_EQ(preferences.getString("twin"), "good");
+    }
+    EXPECT_EQ(readFile(folder.path() / "preferences.damaged-4.json"), damage[2]);
+    EXPECT_EQ(readFile(folder.path() / "preferences.damaged-5.json"), damage[1]);
 
     // As older versions wrote it.
     std::ofstream(file) << R"({"g": "unchecked", "twin": "unchecked"})";
@@ -334,6 +342,169 @@ TEST_F(PreferencesTest, AFolderThatIsTakenOrCannotBeMadeIsRefused) {
 
     first.close();
     EXPECT_NO_THROW(second.open(folder.path()));
+}
+
+/// As a game measures a copy: by its level. A value "torn" is damage that only the game's own readers can see.
+CopyReading byLevel(const PreferenceValues& values) {
+    const auto level = values.find("level");
+    const auto* whole = level == values.end() ? nullptr : std::get_if<std::int64_t>(&level->second);
+    return {.progress = whole ? std::vector<std::int64_t>{*whole} : std::vector<std::int64_t>{},
+            .damaged = values.contains("torn")};
+}
+
+std::string checked(std::int64_t level) {
+    return writePreferences({{"level", level}, {"language", "eng"}});
+}
+
+std::string unchecked(const nlohmann::json& values) {
+    return values.dump(2);
+}
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    const auto at = text.find(from);
+    return at == std::string::npos ? "not found: " + std::string(from) : text.replace(at, from.size(), to);
+}
+
+/// As the release before the current form of the check reads and writes a file: it keeps every text and number,
+/// the check among them, drops every other value, and writes the rest anew with its level changed.
+std::string playedByAnOlderRelease(const std::string& text, std::int64_t level) {
+    const nlohmann::json read = nlohmann::json::parse(text);
+    nlohmann::json kept = nlohmann::json::object();
+    for (const auto& [key, value] : read.items()) {
+        if (value.is_string() || value.is_number()) kept[key] = value;
+    }
+    kept["level"] = level;
+    return kept.dump(2);
+}
+
+class ChoosingACopy : public PreferencesTest {
+protected:
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string lastGood;
+        std::optional<std::int64_t> level;
+        /// Which of the two files are damaged, and so kept aside.
+        bool fileKept = true;
+        bool lastGoodKept = true;
+    };
+
+    /// Opens the folder as the case left it, and checks what was gone on from, what was kept aside, and that what is
+    /// written from it passes its check.
+    void expect(const Case& each) {
+        SCOPED_TRACE(each.what);
+        empty();
+        if (!each.file.empty()) std::ofstream(file) << each.file;
+        if (!each.lastGood.empty()) std::ofstream(lastGood) << each.lastGood;
+        Preferences preferences;
+        preferences.open(folder.path(), {}, byLevel);
+        const auto level = [&] {
+            return preferences.has("level") ? std::optional(std::int64_t{preferences.getInt("level")}) : std::nullopt;
+        };
+        EXPECT_EQ(level(), each.level);
+        const bool damaged = each.fileKept || each.lastGoodKept;
+        EXPECT_EQ(preferences.damageFound(), damaged);
+        EXPECT_EQ(preferences.startedAfresh(), damaged && !each.level);
+        std::multiset<std::string> kept;
+        std::multiset<std::string> damagedTexts;
+        for (const auto& [name, text] : listing()) {
+            if (name.starts_with("preferences.damaged-") || name.starts_with("preferences.unreadable-"))
+                kept.insert(text);
+        }
+        if (each.fileKept) damagedTexts.insert(each.file);
+        if (each.lastGoodKept) damagedTexts.insert(each.lastGood);
+        EXPECT_EQ(kept, damagedTexts);
+
+        preferences.setString("played", "on");
+        ASSERT_TRUE(preferences.flush());
+        preferences.open(folder.path(), {}, byLevel);
+        EXPECT_FALSE(preferences.damageFound()) << "what was written from it is whole";
+        EXPECT_EQ(level(), each.level);
+        EXPECT_EQ(preferences.getString("played"), "on");
+    }
+};
+
+TEST_F(ChoosingACopy, WithNeitherPassingItsCheckPlayGoesOnFromTheOneThatHoldsMoreAndBothAreKept) {
+    // The first checked versions wrote the check as a plain text.
+    const std::string asFirstChecked = replaced(replaced(checked(5), R"({
+    "fnv1a": )",
+                                                         ""),
+                                                "\"\n  }", "\"");
+    ASSERT_THAT(asFirstChecked, HasSubstr(R"("checksum": ")"));
+    const Case cases[]{
+        {"a byte changed in each, the file ahead", replaced(checked(20), "eng", "enf"),
+         replaced(checked(19), "eng", "fng"), 20},
+        {"a byte changed in each, the last good copy ahead", replaced(checked(18), "eng", "enf"),
+         replaced(checked(19), "eng", "fng"), 19},
+        {"a byte changed in the file, with no last good copy", replaced(checked(20), "eng", "enf"), "", 20, true,
+         false},
+        {"the language edited in both", replaced(checked(20), "eng", "vie"), replaced(checked(20), "eng", "vie"), 20},
+        {"both written anew, with their check, by a release that keeps it as a plain value",
+         playedByAnOlderRelease(asFirstChecked, 20), playedByAnOlderRelease(asFirstChecked, 20), 20},
+        {"a first checked save, whole", asFirstChecked, "", 5, false, false},
+        {"a file cut short, with no last good copy", checked(20).substr(0, checked(20).size() - 3), "", 20, true,
+         false},
+        {"a byte that is no UTF-8 in each", replaced(checked(20), "eng", "en\xe7"),
+         replaced(checked(20), "eng", "\xffng"), 20},
+        {"both unreadable", "level 20", "[]", std::nullopt},
+        {"the file unreadable, the last good copy without progress", "level 20",
+         replaced(writePreferences({{"language", "vie"}}), "vie", "vif"), std::nullopt},
+    };
+    for (const Case& each : cases) expect(each);
+}
+
+TEST_F(ChoosingACopy, AFileWithoutItsCheckBesideACheckedCopyOrFoundDamagedByItsOwnerIsDamage) {
+    const nlohmann::json beforeTheCheck{{"level", 20}, {"language", "eng"}};
+    nlohmann::json withoutItsCheck = nlohmann::json::parse(checked(20));
+    withoutItsCheck.erase(kPreferenceCheckKey);
+    withoutItsCheck["level"] = 0;
+    nlohmann::json torn = beforeTheCheck;
+    torn["torn"] = "yes";
+    torn["level"] = 1;
+    const Case cases[]{
+        {"the check taken out, and the level with it", unchecked(withoutItsCheck), checked(20), 20, true, false},
+        {"the check's name changed by one byte", replaced(replaced(checked(20), "checksum", "checksuM"), ": 20", ": 2"),
+         checked(20), 20, true, false},
+        {"the file before the check, beside a checked copy", unchecked(beforeTheCheck), checked(19), 19, true, false},
+        {"the file before the check, found damaged by its owner", unchecked(torn), unchecked(beforeTheCheck), 20, true,
+         false},
+        {"both before the check, both found damaged", unchecked(torn), unchecked(torn), 1},
+        {"both before the check, the file whole", unchecked(beforeTheCheck), unchecked(torn), 20, false, true},
+        {"the file alone before the check", unchecked(beforeTheCheck), "", 20, false, false},
+    };
+    for (const Case& each : cases) expect(each);
+}
+
+TEST_F(PreferencesTest, WhatIsSetReadsBackTheSameAfterARestartOrIsRefused) {
+    Preferences preferences;
+    preferences.open(folder.path());
+    preferences.setFloat("rate", 0.5f);
+    for (const float notANumber : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        preferences.setFloat("rate", notANumber);
+    }
+    preferences.setString(std::string(kPreferenceCheckKey), "mine");
+    // A cut sequence, a lone continuation byte and an overlong form.
+    preferences.setString("name", "Linh caf\xc3 \x80 \xc0\xaf");
+    const PreferenceValues held{{"rate", preferences.getFloat("rate")},
+                                {"name", preferences.getString("name")},
+                                {"check", std::int64_t{preferences.has(kPreferenceCheckKey)}}};
+    ASSERT_TRUE(preferences.flush());
+
+    preferences.open(folder.path());
+    EXPECT_FALSE(preferences.damageFound());
+    EXPECT_EQ(held, (PreferenceValues{{"rate", preferences.getFloat("rate")},
+                                      {"name", preferences.getString("name")},
+                                      {"check", std::int64_t{preferences.has(kPreferenceCheckKey)}}}));
+    EXPECT_EQ(preferences.getFloat("rate"), 0.5f);
+    EXPECT_THAT(preferences.getString("name"), testing::StartsWith("Linh caf"));
+}
+
+TEST_F(PreferencesTest, AFileNestedFarDeeperThanAnySaveIsDamageAndNoCrash) {
+    store("good");
+    constexpr int kDepth = 100'000;
+    std::ofstream(file) << R"({"checksum": "0", "g": )" << std::string(kDepth, '[') << std::string(kDepth, ']') << "}";
+    EXPECT_EQ(reload(), "good");
+    EXPECT_THAT(readFile(folder.path() / "preferences.damaged-1.json").value_or(""), HasSubstr("[[[[[[[["));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/files.h"
+#include "engine/storage/preference_text.h"
 #include "engine/storage/preferences.h"
 #include "play/hub_fixture.h"
 #include "support/named_pipe.h"
@@ -49,8 +50,8 @@ private:
 };
 
 /// The progress in the folder's save, as another run would load it.
-std::string progressOnDisk(const fs::path& folder) {
-    const auto json = nlohmann::json::parse(readFile(folder / "preferences.json").value_or("{}"));
+std::string progressOnDisk(const fs::path& folder, std::string_view name = "preferences.json") {
+    const auto json = nlohmann::json::parse(readFile(folder / name).value_or("{}"));
     return json.value("g", "");
 }
 
@@ -172,6 +173,95 @@ TEST_F(Saving, DamageFoundInTheSaveIsToldInTheWindowAWhileAndThePlayGoesOnFromTh
     // Longer than the notice stays up, so that had it been told again, it would be seen now.
     game().wait(8);
     EXPECT_FALSE(game().sees(kNotice)) << "it is told once";
+}
+
+/// The two files as the release before the current form of the check leaves them once it has played on them: it keeps
+/// every text and number, drops any other value, and writes the rest anew, the same into both.
+void playedByTheReleaseBefore(const fs::path& folder, const std::function<void(std::string& save)>& play) {
+    const auto read = nlohmann::json::parse(readFile(folder / "preferences.json").value());
+    nlohmann::json kept = nlohmann::json::object();
+    for (const auto& [key, value] : read.items()) {
+        if (value.is_string() || value.is_number()) kept[key] = value;
+    }
+    std::string save = kept["g"];
+    play(save);
+    kept["g"] = save;
+    for (const char* name : {"preferences.json", "preferences.last-good.json"}) {
+        writeFileAtomically(folder / name, kept.dump(2) + '\n');
+    }
+}
+
+TEST_F(Saving, ASaveFromHerePlayedByTheReleaseBeforeComesBackWithItsProgress) {
+    inEarlierRun([this] {
+        launch();
+        player(20, 5'095, 40, 108'876);
+        openHub();
+    });
+    playedByTheReleaseBefore(options.app.dataFolder, [](std::string& save) {
+        save.replace(save.find("k.1;108876,5095,"), 16, "k.1;108876,6000,");
+    });
+
+    launch();
+    EXPECT_EQ(user().level(), 20);
+    EXPECT_EQ(wallet().get(Money), 6'000);
+    EXPECT_EQ(wallet().get(Sub), 108'876);
+    EXPECT_FALSE(Preferences::instance().damageFound());
+}
+
+class SavingBeforeTheCheck : public Saving {
+protected:
+    /// A player some way in, her save as a release without the check wrote it, with one typo in the file proper.
+    void typed(std::string_view from, std::string_view to) {
+        inEarlierRun([this] {
+            launch();
+            player(20, 5'095, 40, 108'876);
+            openHub();
+        });
+        for (const char* name : {"preferences.json", "preferences.last-good.json"}) {
+            auto unchecked = nlohmann::json::parse(readFile(options.app.dataFolder / name).value());
+            unchecked.erase(kPreferenceCheckKey);
+            writeFileAtomically(options.app.dataFolder / name, unchecked.dump(2));
+        }
+        const fs::path file = options.app.dataFolder / "preferences.json";
+        std::string text = readFile(file).value();
+        text.replace(text.find(from), from.size(), to);
+        writeFileAtomically(file, text);
+    }
+
+    void expectTheProgressKeptInBothCopies() {
+        launch();
+        finishSplash();
+        EXPECT_EQ(user().level(), 20);
+        EXPECT_EQ(wallet().get(Sub), 108'876);
+        EXPECT_EQ(wallet().get(Money), 5'095);
+        EXPECT_EQ(wallet().get(Diamond), 40);
+        ASSERT_TRUE(Preferences::instance().flush());
+        for (const char* name : {"preferences.json", "preferences.last-good.json"}) {
+            EXPECT_THAT(progressOnDisk(options.app.dataFolder, name), HasSubstr("k.1;108876,5095,40"));
+        }
+        EXPECT_THAT(game().text("SavingNotice/textNotice"), HasSubstr("goes on from what it could read"));
+    }
+};
+
+TEST_F(SavingBeforeTheCheck, ACommaTypedAsAPointGoesOnFromTheOtherCopyWhichKeepsItsProgress) {
+    typed("k.1;108876,", "k.1;108876.");
+    expectTheProgressKeptInBothCopies();
+}
+
+TEST_F(SavingBeforeTheCheck, ASeparatorLostGoesOnFromTheOtherCopyWhichKeepsItsProgress) {
+    typed("k.0.0;20;", "k.0.0;20");
+    expectTheProgressKeptInBothCopies();
+}
+
+TEST_F(Saving, ASaveOfWhichNothingCanBeReadStartsANewGameAndTheWindowSaysSo) {
+    for (const char* name : {"preferences.json", "preferences.last-good.json"}) {
+        writeFileAtomically(options.app.dataFolder / name, "{\"g\": \"k.0.0;20;");
+    }
+    launch();
+    game().frame();
+    EXPECT_THAT(game().text("SavingNotice/textNotice"), HasSubstr("could not be read, so a new game begins"));
+    EXPECT_EQ(user().level(), 1);
+    EXPECT_TRUE(fs::exists(options.app.dataFolder / "preferences.unreadable-2.json"));
 }
 
 }  // namespace

@@ -89,9 +89,10 @@ milestones=$(<"$(dirname "$0")/../../content/tables/sub_rw.json")
 [[ $milestones =~ \"RwCash\":\ *([0-9]+)[^{]*\{[^}]*\"SubCount\":\ *([0-9]+) ]] ||
     fail "the subscriber milestones are not as expected"
 gift_cash=${BASH_REMATCH[1]} subscribers=${BASH_REMATCH[2]}
-# The edited file drops its check, as one written by hand would, or the game would take it for a damaged one.
+# Both copies are edited alike and drop their check, as a save from before the check has none: an edited copy with
+# no check beside one that has a check is damage.
 sed -i -e 's/k\.4\.0;0;/k.4.0;1;/' -e 's/k\.4\.21;0;/k.4.21;1;/' -e "s/k\.1;0,/k.1;$subscribers,/" \
-    -e '/^  "checksum": /d' "$saved"
+    -e '/^  "checksum": {$/,/^  },$/d' "$saved" "$data/preferences.last-good.json"
 
 # Her hub opens the first milestone's gift on showing. The game is killed at random moments of its reveal, and the
 # last launch is killed just after the claim reaches the disk. A claim is one change of the save: each restart must

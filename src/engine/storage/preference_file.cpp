@@ -12,6 +12,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kFile = "preferences.json";
 constexpr std::string_view kFallback = "preferences.last-good.json";
+// What the names of the files kept aside say of them: JSON that holds damage, or a text that is no JSON at all.
+constexpr std::string_view kDamaged = "damaged";
+constexpr std::string_view kUnreadable = "unreadable";
 
 void report(const std::string& line) {
     logText(line);
@@ -27,53 +30,101 @@ std::optional<std::string> readOrRefuse(const fs::path& file) {
     }
 }
 
+/// One of the two files, as read.
+struct Copy {
+    fs::path path;
+    /// Empty when the file is not there.
+    std::optional<std::string> text;
+    PreferenceReading reading;
+    CopyReading measured;
+
+    bool isDamaged() const { return text && reading.fault; }
+    bool isSound() const { return text && !reading.fault; }
+};
+
+Copy examine(const fs::path& path) {
+    Copy copy{.path = path, .text = readOrRefuse(path)};
+    if (copy.text) copy.reading = readPreferences(*copy.text);
+    return copy;
+}
+
+/// Measures a copy that could be read, and finds it damaged where it has no check beside one that has, or where its
+/// owner finds damage that its check could not.
+void judge(Copy& copy, bool checkedFolder, const ProgressMeasure& measure) {
+    if (!copy.reading.readable()) return;
+    if (checkedFolder && !copy.reading.checked && !copy.reading.fault) copy.reading.fault = "it has lost its check";
+    copy.measured = measure(copy.reading.contents.values);
+    if (copy.measured.damaged && !copy.reading.fault) copy.reading.fault = "some of its progress cannot be read";
+}
+
+/// Of two damaged copies, the one whose values hold more; the file proper, which is the newer, when they hold as much.
+/// Nothing when neither could be read at all.
+Copy* mostProgress(Copy& file, Copy& fallback) {
+    if (!fallback.reading.readable()) return file.reading.readable() ? &file : nullptr;
+    if (!file.reading.readable()) return &fallback;
+    return fallback.measured.progress > file.measured.progress ? &fallback : &file;
+}
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& folder, WriteObserver onStep)
     : folder_(folder), lock_(folder), onStep_(std::move(onStep)) {}
 
-PreferenceFile::Contents PreferenceFile::load() {
-    const fs::path file = folder_ / kFile;
-    const std::optional<std::string> text = readOrRefuse(file);
-    std::optional<PreferenceFault> fault;
-    if (text) {
-        auto reading = readPreferences(*text);
-        if (auto* contents = std::get_if<Contents>(&reading)) {
-            loadedText_ = *text;
-            return std::move(*contents);
-        }
-        fault = std::get<PreferenceFault>(std::move(reading));
+PreferenceFile::Contents PreferenceFile::load(const ProgressMeasure& measure) {
+    Copy file = examine(folder_ / kFile);
+    if (file.text && file.reading.checked && !file.reading.fault) {
+        loadedText_ = *file.text;
+        return std::move(file.reading.contents);
     }
 
     // Read before anything is moved, so that a refusal leaves both files as they were.
-    const fs::path fallbackFile = folder_ / kFallback;
-    const std::optional<std::string> fallbackText = readOrRefuse(fallbackFile);
-    if (fault) setAside(file, *fault);
-    if (!fallbackText) return Contents{.damaged = fault.has_value()};
-    auto fallback = readPreferences(*fallbackText);
-    if (const auto* fallbackFault = std::get_if<PreferenceFault>(&fallback)) {
-        setAside(fallbackFile, *fallbackFault);
-        return Contents{.damaged = true};
+    Copy fallback = examine(folder_ / kFallback);
+    // A file without a check is one from before the check only while no copy says otherwise.
+    const bool checkedFolder = file.reading.checked || fallback.reading.checked;
+    for (Copy* copy : {&file, &fallback}) judge(*copy, checkedFolder, measure);
+
+    Copy* chosen = file.isSound() ? &file : fallback.isSound() ? &fallback : mostProgress(file, fallback);
+    const bool damaged = file.isDamaged() || fallback.isDamaged();
+    for (const Copy* copy : {&file, &fallback}) {
+        if (copy != chosen && copy->isDamaged()) setAside(copy->path, copy->reading);
     }
-    report(fmt::format("Going on from the last good save, {}.", fallbackFile.string()));
-    loadedText_ = *fallbackText;
-    auto& contents = std::get<Contents>(fallback);
-    contents.recovered = true;
-    contents.damaged = fault.has_value();
-    return std::move(contents);
+    if (!chosen) {
+        if (damaged)
+            report(fmt::format("Nothing of the save could be read: a new game begins beside the damaged files in {}.",
+                               folder_.string()));
+        return Contents{.damaged = damaged, .afresh = damaged};
+    }
+
+    loadedText_ = *chosen->text;
+    Contents contents = std::move(chosen->reading.contents);
+    contents.damaged = damaged;
+    contents.recovered = chosen != &file || chosen->isDamaged();
+    contents.afresh = damaged && chosen->measured.progress.empty();
+    if (chosen->isDamaged()) {
+        report(fmt::format("{} is damaged ({}): the game goes on from what could be read of it.", chosen->path.string(),
+                           *chosen->reading.fault));
+        keepCopy(chosen->reading.parsed ? kDamaged : kUnreadable);
+    } else if (chosen == &fallback) {
+        report(fmt::format("Going on from the last good save, {}.", fallback.path.string()));
+    }
+    return contents;
 }
 
-void PreferenceFile::setAside(const fs::path& file, const PreferenceFault& fault) const {
-    const fs::path aside = unusedName(fault.parsed ? "damaged" : "unreadable");
+void PreferenceFile::setAside(const fs::path& file, const PreferenceReading& reading) const {
+    const fs::path aside = unusedName(reading.parsed ? kDamaged : kUnreadable);
     fs::rename(file, aside);
-    report(fmt::format("{} is damaged ({}) and has been set aside as {}.", file.string(), fault.reason,
+    report(fmt::format("{} is damaged ({}) and has been set aside as {}.", file.string(), reading.fault.value_or(""),
                        aside.filename().string()));
 }
 
 void PreferenceFile::keepDamagedCopy() {
+    keepCopy(kDamaged);
+}
+
+void PreferenceFile::keepCopy(std::string_view label) {
     if (loadedText_.empty()) return;
     try {
-        const fs::path copy = unusedName("damaged");
+        const fs::path copy = unusedName(label);
         writeFileAtomically(copy, loadedText_);
         loadedText_.clear();
         report(fmt::format("A copy of the damaged save is kept as {}.", copy.string()));

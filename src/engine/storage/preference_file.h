@@ -13,9 +13,11 @@ public:
     /// Locks the folder. Throws std::runtime_error.
     PreferenceFile(const std::filesystem::path& folder, WriteObserver onStep);
 
-    /// Sets a damaged file aside and goes on from the fallback. Throws std::runtime_error, with a line fit to show the
-    /// player, when a file is there but cannot be read, or cannot be moved: both are then left as they were.
-    Contents load();
+    /// Goes on from the file, or else from a fallback that passes its check, or else from whichever of the two holds
+    /// more progress by `measure`; a damaged file is set aside, or a copy of it kept when it is the one gone on from.
+    /// Throws std::runtime_error, with a line fit to show the player, when a file is there but cannot be read, or
+    /// cannot be moved: both are then left as they were.
+    Contents load(const ProgressMeasure& measure);
     /// Keeps a copy of the file as it was loaded, once.
     void keepDamagedCopy();
     /// Throws std::system_error, or FolderTaken once another copy of the game has taken the folder. This and
@@ -24,7 +26,8 @@ public:
     bool isFolderTaken() const { return lock_.isTaken(); }
 
 private:
-    void setAside(const std::filesystem::path& file, const PreferenceFault& fault) const;
+    void setAside(const std::filesystem::path& file, const PreferenceReading& reading) const;
+    void keepCopy(std::string_view label);
     std::filesystem::path unusedName(std::string_view label) const;
 
     std::filesystem::path folder_;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -11,6 +12,14 @@
 #include "engine/storage/side_files.h"
 
 namespace ringlight {
+namespace {
+
+CopyReading countValues(const PreferenceValues& values) {
+    if (values.empty()) return {};
+    return {.progress = {static_cast<std::int64_t>(values.size())}};
+}
+
+}  // namespace
 
 Preferences& Preferences::instance() {
     static Preferences preferences;
@@ -20,16 +29,17 @@ Preferences& Preferences::instance() {
 Preferences::Preferences() = default;
 Preferences::~Preferences() = default;
 
-void Preferences::open(const std::filesystem::path& folder, WriteObserver onWriteStep) {
+void Preferences::open(const std::filesystem::path& folder, WriteObserver onWriteStep, const ProgressMeasure& measure) {
     close();
     auto file = std::make_unique<PreferenceFile>(folder, std::move(onWriteStep));
-    PreferenceFile::Contents contents = file->load();
+    PreferenceFile::Contents contents = file->load(measure ? measure : countValues);
     file_ = std::move(file);
     writer_ = std::make_unique<BackgroundWriter>();
     folder_ = folder;
     values_ = std::move(contents.values);
     changed_ = contents.recovered;
     damageFound_ = contents.damaged;
+    startedAfresh_ = contents.afresh;
     for (const std::string& key : contents.rejected) reportDamage(key);
 }
 
@@ -40,6 +50,7 @@ void Preferences::close() {
     values_.clear();
     reported_.clear();
     damageFound_ = false;
+    startedAfresh_ = false;
     SideFiles::forget();
 }
 
@@ -70,7 +81,31 @@ float Preferences::getFloat(std::string_view key, float fallback) {
     return fallback;
 }
 
+void Preferences::setString(std::string_view key, std::string value) {
+    try {
+        std::ignore = nlohmann::json(value).dump();
+    } catch (const nlohmann::json::type_error&) {
+        // Mended as the file's writer would mend it, so that what is read later is what is held now.
+        value =
+            nlohmann::json::parse(nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+                .get<std::string>();
+    }
+    set(key, std::move(value));
+}
+
+void Preferences::setFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        logLine("The value {} of \"{}\" cannot be saved: the one saved before is kept.", value, key);
+        return;
+    }
+    set(key, double{value});
+}
+
 void Preferences::set(std::string_view key, PreferenceValue value) {
+    if (key == kPreferenceCheckKey) {
+        logLine("No value can be saved as \"{}\", the name of the file's check.", key);
+        return;
+    }
     const auto entry = values_.find(key);
     if (entry != values_.end() && entry->second == value) return;
     values_.insert_or_assign(std::string(key), std::move(value));

@@ -20,9 +20,10 @@ public:
     Preferences();
     ~Preferences();
 
-    /// Takes the folder and loads what it holds. Throws std::runtime_error, with a line fit to show the player, when
-    /// the folder cannot be written or another copy of the game has it.
-    void open(const std::filesystem::path& folder, WriteObserver onWriteStep = {});
+    /// Takes the folder and loads what it holds: where both copies are damaged, the one that holds more by `measure`,
+    /// which by default counts the values read. Throws std::runtime_error, with a line fit to show the player, when the
+    /// folder cannot be written or another copy of the game has it.
+    void open(const std::filesystem::path& folder, WriteObserver onWriteStep = {}, const ProgressMeasure& measure = {});
     /// Writes the last finished frame, lets go of the folder and forgets every value.
     void close();
     /// Empty until opened.
@@ -34,15 +35,19 @@ public:
     int getInt(std::string_view key, int fallback = 0);
     float getFloat(std::string_view key, float fallback = 0);
 
-    void setString(std::string_view key, std::string value) { set(key, std::move(value)); }
+    /// Each setter stores what reads back the same: a text that is not UTF-8 is stored with its faulty bytes replaced,
+    /// as they would be on the disk, and a float that is not finite, or a value under the check's name, is refused.
+    void setString(std::string_view key, std::string value);
     void setInt(std::string_view key, int value) { set(key, std::int64_t{value}); }
-    void setFloat(std::string_view key, float value) { set(key, double{value}); }
+    void setFloat(std::string_view key, float value);
     void remove(std::string_view key);
 
     /// For a reader that cannot use what is stored under `key`: says so, once, and keeps a copy of the damaged file.
     void reportDamage(std::string_view key);
     /// Whether anything read since the folder was opened was damaged: a file set aside, or a value replaced.
     bool damageFound() const { return damageFound_; }
+    /// Whether damage left nothing that held progress, so that play started anew beside the damaged files.
+    bool startedAfresh() const { return startedAfresh_; }
 
     /// Hands this frame's changes to the writer.
     void endFrame();
@@ -63,6 +68,7 @@ private:
     bool changed_ = false;
     std::set<std::string, std::less<>> reported_;
     bool damageFound_ = false;
+    bool startedAfresh_ = false;
     std::filesystem::path folder_;
     std::unique_ptr<PreferenceFile> file_;
     std::unique_ptr<BackgroundWriter> writer_;  // After file_, which it writes to until it is gone.

@@ -16,15 +16,21 @@ DataSaver::DataSaver(std::string name) : name(std::move(name)) {
     load();
 }
 
-void DataSaver::load() {
-    mapping.clear();
-    const std::string text = Preferences::instance().getString(name);
+DataSaver::Reading DataSaver::read(std::string_view text) {
+    Reading reading;
     const std::vector<std::string_view> pieces = SaveText::split(text, kSeparator);
     for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {
-        const bool repeated = !mapping.insert_or_assign(std::string(pieces[i]), pieces[i + 1]).second;
-        if (repeated) reportDamage(pieces[i]);
+        const bool repeated = !reading.mapping.insert_or_assign(std::string(pieces[i]), pieces[i + 1]).second;
+        if (repeated) reading.damaged.emplace_back(pieces[i]);
     }
-    if (pieces.size() % 2 == 1 && !pieces.back().empty()) reportDamage(pieces.back());
+    if (pieces.size() % 2 == 1 && !pieces.back().empty()) reading.damaged.emplace_back(pieces.back());
+    return reading;
+}
+
+void DataSaver::load() {
+    Reading reading = read(Preferences::instance().getString(name));
+    mapping = std::move(reading.mapping);
+    for (const std::string& key : reading.damaged) reportDamage(key);
 }
 
 void DataSaver::commit() const {

@@ -4,11 +4,21 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ringlight {
 
 class DataSaver {
 public:
+    using Mapping = std::map<std::string, std::string, std::less<>>;
+
+    /// A stored text as its pairs, and the keys whose pieces were of no use: a key held twice, or a lone last piece.
+    struct Reading {
+        Mapping mapping;
+        std::vector<std::string> damaged;
+    };
+    static Reading read(std::string_view text);
+
     /// Loads the preference `name`.
     explicit DataSaver(std::string name);
 
@@ -30,7 +40,7 @@ public:
     static std::string get(std::string_view key, std::string_view defaultValue);
 
     const std::string name;
-    std::map<std::string, std::string, std::less<>> mapping;
+    Mapping mapping;
 };
 
 }  // namespace ringlight

@@ -14,8 +14,13 @@
 namespace ringlight {
 
 class GameData {
+public:
+    /// The preference that holds the whole save.
+    static constexpr std::string_view kSaveName = "g";
+
+private:
     // First, because the groups below are built inside them.
-    DataSaver saver_{"g"};
+    DataSaver saver_{std::string(kSaveName)};
 
 public:
     static std::unique_ptr<GameData> instance;

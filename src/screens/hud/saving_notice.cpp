@@ -24,6 +24,8 @@ constexpr std::string_view kDamageFound =
     "Part of your save was damaged and has been kept aside.\nThe game goes on from what it could read.";
 /// The file's own name stands first, as it is on the disk.
 constexpr std::string_view kSideFileFailed = "{} can't be written.\nYour progress is safe, and the game plays on.";
+constexpr std::string_view kStartedAfresh =
+    "Your save could not be read, so a new game begins.\nThe damaged files are kept in the progress folder.";
 
 const ComponentType<SavingNotice> savingNoticeType;
 
@@ -51,7 +53,7 @@ std::optional<std::string_view> SavingNotice::news() {
 bool SavingNotice::tellNext() {
     if (!damageTold_ && Preferences::instance().damageFound()) {
         damageTold_ = true;
-        told_ = kDamageFound;
+        told_ = Preferences::instance().startedAfresh() ? kStartedAfresh : kDamageFound;
     } else if (const auto file = SideFiles::nextUntold()) {
         told_ = fmt::format(fmt::runtime(kSideFileFailed), file->filename().string());
     } else {

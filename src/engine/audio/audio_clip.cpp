@@ -12,6 +12,7 @@ namespace ringlight {
 namespace {
 
 constexpr std::string_view kSuffix = ".ogg";
+constexpr std::string_view kVoiceList = "voices.txt";
 
 /// A page's capture pattern and version; its granule position counts the frames up to the page's end.
 constexpr std::string_view kPageMark{"OggS\0", 5};
@@ -37,6 +38,17 @@ float secondsIn(const std::string& name, std::string_view ogg) {
     return static_cast<float>(static_cast<double>(frames) / rate);
 }
 
+bool isListedAsVoice(std::string_view name) {
+    const std::optional<std::string> list = Assets::read(std::string(kVoiceList));
+    if (!list) return false;
+    for (std::string_view rest = *list; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        if (rest.substr(0, end) == name) return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
 }  // namespace
 
 const AudioClip* AudioClip::find(std::string_view name) {
@@ -47,10 +59,12 @@ const AudioClip* AudioClip::find(std::string_view name) {
     const std::optional<std::string> entry = Assets::spelling(std::string(key).append(kSuffix));
     std::optional<std::string> ogg = entry ? Assets::read(*entry) : std::nullopt;
     if (!ogg) return nullptr;
-    return &clips.try_emplace(key, entry->substr(0, entry->size() - kSuffix.size()), std::move(*ogg)).first->second;
+    std::string spelled = entry->substr(0, entry->size() - kSuffix.size());
+    const bool isVoice = isListedAsVoice(spelled);
+    return &clips.try_emplace(key, std::move(spelled), std::move(*ogg), isVoice).first->second;
 }
 
-AudioClip::AudioClip(std::string name, std::string ogg)
-    : name_(std::move(name)), ogg_(std::move(ogg)), length_(secondsIn(name_, ogg_)) {}
+AudioClip::AudioClip(std::string name, std::string ogg, bool isVoice)
+    : name_(std::move(name)), ogg_(std::move(ogg)), length_(secondsIn(name_, ogg_)), isVoice_(isVoice) {}
 
 }  // namespace ringlight

@@ -1,6 +1,8 @@
 // What the player hears when the game plays its sounds together, recorded from the game's own mixer a game frame at
 // a time: nothing clips, a voice line stands clear of what plays with it, the music changes without a step, and the
 // opening's music waits for the answer to the consent question.
+#include <fstream>
+
 #include "game/modes.h"
 #include "game/state/game_data.h"
 #include "pack/sound/loudness.h"
@@ -90,6 +92,30 @@ protected:
         EXPECT_GE(margins.mono, kLeastMargin) << "on one";
     }
 };
+
+// Two runs of the same script on new folders: the first writes its file, which holds what the second hears.
+TEST_F(Mix, ARecordingFollowsGameTimeAndIsTheSameOnEveryRun) {
+    constexpr float kSeconds = 12;
+    const std::filesystem::path folder = options.app.dataFolder;
+    const std::filesystem::path file = folder / "heard.wav";
+    for (const char* run : {"first", "second"}) {
+        options.app.dataFolder = folder / run;
+        options.record = run == std::string_view("first") ? file : std::filesystem::path();
+        launch();
+        finishSplash();
+        game().wait(kSeconds - static_cast<float>(now()));
+    }
+    options.app.dataFolder = folder;
+    EXPECT_NEAR(now(), kSeconds, playtest::Driver::kFrameSeconds);
+
+    constexpr std::size_t kHeader = 44;
+    std::ifstream written(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(written), {}};
+    ASSERT_EQ(bytes.size(), kHeader + heard().mix().size() * sizeof(std::int16_t));
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(std::memcmp(bytes.data() + kHeader, heard().mix().data(), bytes.size() - kHeader), 0);
+    EXPECT_GT(peakOf(heard().mix(), 0, now()), kFullScale / 100) << "the opening's tune was heard";
+}
 
 TEST_F(Mix, TheOpeningsMusicWaitsForTheAnswerToTheConsentQuestionAndFadesIn) {
     launch();

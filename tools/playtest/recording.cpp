@@ -16,17 +16,19 @@ void put(std::ostream& out, Number number) {
     for (std::size_t i = 0; i < sizeof(Number); ++i) out.put(static_cast<char>((number >> (8 * i)) & 0xff));
 }
 
-/// A RIFF wave file of 16-bit integer or 32-bit float samples.
+/// A RIFF wave file of 16-bit integer or 32-bit float samples; a float one carries the extra fields and the count
+/// of frames that its format asks for.
 template <class Sample>
 void writeWave(const std::filesystem::path& file, const std::vector<Sample>& samples) {
     constexpr bool isFloat = std::is_floating_point_v<Sample>;
     constexpr std::uint16_t kPcm = 1;
     constexpr std::uint16_t kFloat = 3;
-    constexpr std::uint32_t kFormatSize = 16;
+    constexpr std::uint32_t kFormatSize = isFloat ? 18 : 16;
+    constexpr std::uint32_t kFactSize = isFloat ? 12 : 0;
     const auto bytes = static_cast<std::uint32_t>(samples.size() * sizeof(Sample));
     std::ofstream out(file, std::ios::binary);
     out << "RIFF";
-    put<std::uint32_t>(out, 36 + bytes);
+    put<std::uint32_t>(out, 4 + (8 + kFormatSize) + kFactSize + (8 + bytes));
     out << "WAVEfmt ";
     put<std::uint32_t>(out, kFormatSize);
     put<std::uint16_t>(out, isFloat ? kFloat : kPcm);
@@ -35,6 +37,12 @@ void writeWave(const std::filesystem::path& file, const std::vector<Sample>& sam
     put<std::uint32_t>(out, kMixRate * kStereo * sizeof(Sample));
     put<std::uint16_t>(out, kStereo * sizeof(Sample));
     put<std::uint16_t>(out, 8 * sizeof(Sample));
+    if constexpr (isFloat) {
+        put<std::uint16_t>(out, 0);
+        out << "fact";
+        put<std::uint32_t>(out, 4);
+        put<std::uint32_t>(out, static_cast<std::uint32_t>(samples.size() / kStereo));
+    }
     out << "data";
     put<std::uint32_t>(out, bytes);
     out.write(reinterpret_cast<const char*>(samples.data()), bytes);

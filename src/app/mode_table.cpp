@@ -4,6 +4,7 @@
 #include "game/state/game_data.h"
 #include "game/streamer/streamer_game.h"
 #include "minigames/cleaning/clean_game.h"
+#include "minigames/intro/intro_opening_game.h"
 #include "minigames/shared/minigame.h"
 #include "screens/furniture/ui_scene_furniture.h"
 #include "screens/hub/ui_scene_menu.h"
@@ -22,7 +23,6 @@ constexpr std::string_view kOutfitMusic = "BM_Outfit";
 constexpr std::string_view kMakeoverMusic = "Makeover_minigame";
 constexpr std::string_view kFoodMusic = "Cream_Mukbang_minigame_BM";
 constexpr std::string_view kActionMusic = "Cockroach_Bowling_minigame";
-constexpr std::string_view kOpeningMusic = "101_cutscene1__01";
 constexpr std::string_view kChapterMusic = "102_BGM_cutsecene2-3_loop";
 
 void hideInterface() {
@@ -34,7 +34,10 @@ void hideInterface() {
 void enterIntro(ModeEntry& entry, const Mode& mode) {
     hideInterface();
     switch (GameData::instance->userGroup.chapter.value()) {
-        case 1: entry.loader.createGame(std::string(mode.gameObject)); return;
+        case 1:
+            entry.loader.createGame(std::string(mode.gameObject));
+            if (IntroOpeningGame::holdsItsMusic()) entry.music.clear();
+            return;
         case 2: entry.loader.createGame("IntroChapter2"); break;
         default: entry.loader.createGame("IntroChapter3"); break;
     }
@@ -96,7 +99,7 @@ void enterCleanGame(ModeEntry& entry, const Mode& mode) {
 }
 
 constexpr Mode kModes[]{
-    {Game::Intro, enterIntro, "IntroOpeningGame", kOpeningMusic},
+    {Game::Intro, enterIntro, "IntroOpeningGame", IntroOpeningGame::kMusic},
     {Game::Main, enterHub, "StreamerGame", kHubMusic},
     // No track here: the streamer starts her own, or her guest's.
     {Game::LiveStream, enterStream, "StreamerGame", ""},

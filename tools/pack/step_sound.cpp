@@ -74,9 +74,13 @@ void packSound(Job& job) {
     if (const std::vector<std::string> faults = mixFaults(measured); !faults.empty()) {
         throw errorIn(job.content / "audio", fmt::format("the mix falls short:\n  {}", fmt::join(faults, "\n  ")));
     }
+    // The game's mixer turns the rest down while one of these speaks.
+    std::string voices;
     for (std::size_t i = 0; i < sources.size(); ++i) {
+        if (sources[i].kind == ClipKind::Voice) voices += sources[i].name + "\n";
         job.audio.add(sources[i].name + ".ogg", std::move(clips[i]), sources[i].file);
     }
+    if (!voices.empty()) job.audio.add("voices.txt", std::move(voices), job.content / "audio");
 }
 
 }  // namespace ringlight::pack

@@ -49,6 +49,7 @@ Driver::Driver(const Options& options) {
     if (options.app.windowSize) Screen::setWindowSize(*options.app.windowSize);
     // A run before this one in the same process may have ended with the pointer still down.
     Input::dropEvents();
+    if (options.record) recording_ = std::make_unique<Recording>(*options.record, options.stems);
     app_.emplace(options.app);
 }
 
@@ -56,6 +57,7 @@ Driver::~Driver() = default;
 
 void Driver::frame() {
     app_->step(kFrameSeconds);
+    if (recording_) recording_->capture(kFrameSeconds);
     if (app_->startUpFailure()) throw std::runtime_error("the game did not start: " + *app_->startUpFailure());
 }
 

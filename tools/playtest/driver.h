@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "game/modes.h"
 #include "playtest/node_query.h"
+#include "playtest/recording.h"
 
 namespace ringlight {
 class Window;
@@ -21,6 +22,10 @@ struct Options {
     std::uint64_t seed = 1;
     /// The device's time unless set.
     std::optional<WallClock::TimePoint> now;
+    /// Records the game's mix into this file; an empty path keeps it in memory alone.
+    std::optional<std::filesystem::path> record;
+    /// Keeps the voice lines and the rest of the mix apart as well.
+    bool stems = false;
 };
 
 /// Paths and points are as in node_query.h. Whatever cannot be done throws std::runtime_error with the reason.
@@ -72,12 +77,16 @@ public:
     void shot(const std::filesystem::path& file);
     /// Opened on first use.
     Window& window();
+    /// What has been heard so far, when the options asked for it.
+    const Recording* recording() const { return recording_.get(); }
 
 private:
     /// Plays until `find` gives a node that can be pressed.
     Node* awaitReachable(const std::function<Node*()>& find);
 
     std::unique_ptr<Window> window_;
+    /// Open before the game starts, so that its first sounds are heard, and closed after it ends.
+    std::unique_ptr<Recording> recording_;
     std::optional<App> app_;
     Vec2 pointer_{0};
 };

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
         addAppFlags(parser, options.app);
         parser.add_option("--seed", options.seed, "The seed of all chance")->type_name("N");
         parser.add_option("--now", now, "The device's time at the start, as 2027-01-05T10:00")->type_name("TIME");
+        parser.add_option("--record", options.record, "Writes what the game plays, as a wave file")->type_name("FILE");
+        parser.add_flag("--stems", options.stems, "With --record: the voice lines and the rest as files of their own");
         parser.add_option("SCRIPT", scriptFile, "Standard input unless given")->check(CLI::ExistingFile);
         if (const auto exitCode = parseFlags(parser, argc, argv)) return *exitCode;
 

@@ -14,6 +14,7 @@ namespace ringlight {
 namespace {
 
 constexpr std::string_view kSuffix = ".ogg";
+constexpr std::string_view kVoiceList = "voices.txt";
 
 /// A page's capture pattern and version; its granule position counts the frames up to the page's end.
 constexpr std::string_view kPageMark{"OggS\0", 5};
@@ -37,6 +38,17 @@ float secondsIn(const std::string& name, std::string_view ogg) {
     const auto frames = numberAt<std::uint64_t>(ogg, ogg.rfind(kPageMark), kGranuleOffset);
     if (rate == 0 || frames == 0) throw std::runtime_error("the clip " + name + " is not an Ogg Vorbis file");
     return static_cast<float>(static_cast<double>(frames) / rate);
+}
+
+bool isListedAsVoice(std::string_view name) {
+    const std::optional<std::string> list = Assets::read(std::string(kVoiceList));
+    if (!list) return false;
+    for (std::string_view rest = *list; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        if (rest.substr(0, end) == name) return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
 }
 
 }  // namespace
@@ -63,11 +75,13 @@ const AudioClip* AudioClip::find(std::string_view name) {
     if (!bundle) return nullptr;
     // Named as the bundle spells it, so that a clip's name does not depend on how it was first asked for.
     const std::string& spelt = *bundle->spelling(entry);
-    auto clip = std::make_unique<const AudioClip>(spelt.substr(0, spelt.size() - kSuffix.size()), bundle->read(entry));
+    std::string asSpelt = spelt.substr(0, spelt.size() - kSuffix.size());
+    const bool isVoice = isListedAsVoice(asSpelt);
+    auto clip = std::make_unique<const AudioClip>(std::move(asSpelt), bundle->read(entry), isVoice);
     return clips.insert_or_assign(key, Cached{std::move(clip), bundle}).first->second.clip.get();
 }
 
-AudioClip::AudioClip(std::string name, std::string ogg)
-    : name_(std::move(name)), ogg_(std::move(ogg)), length_(secondsIn(name_, ogg_)) {}
+AudioClip::AudioClip(std::string name, std::string ogg, bool isVoice)
+    : name_(std::move(name)), ogg_(std::move(ogg)), length_(secondsIn(name_, ogg_)), isVoice_(isVoice) {}
 
 }  // namespace ringlight

@@ -13,7 +13,7 @@ public:
     static const AudioClip* find(std::string_view name);
 
     /// Throws std::runtime_error, naming the clip, unless `ogg` is an Ogg Vorbis file.
-    AudioClip(std::string name, std::string ogg);
+    AudioClip(std::string name, std::string ogg, bool isVoice = false);
 
     /// As it was first asked for.
     const std::string& name() const { return name_; }
@@ -22,6 +22,8 @@ public:
     std::string_view encoded() const { return ogg_; }
     /// Long clips are decoded as they play, since decoding one whole would drop frames.
     bool isStreamed() const { return length_ > kLongestEffectSeconds; }
+    /// A spoken line, which the rest of the mix gives way to; the bundle's `voices.txt` names them, a line each.
+    bool isVoice() const { return isVoice_; }
 
 private:
     static constexpr float kLongestEffectSeconds = 10;
@@ -29,6 +31,7 @@ private:
     std::string name_;
     std::string ogg_;
     float length_;
+    bool isVoice_;
 };
 
 }  // namespace ringlight

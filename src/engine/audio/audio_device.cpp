@@ -1,11 +1,8 @@
 #include "engine/audio/audio_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
-#include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/audio/audio_player.h"
 #include "engine/core/log.h"
@@ -14,64 +11,72 @@
 namespace ringlight {
 namespace {
 
-constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 /// 23 ms: a tap still sounds at once, and a busy machine does not crackle.
 constexpr int kBufferFrames = 1024;
-constexpr int kNoSlot = -1;
+constexpr std::uint32_t kNoCard = 0;
+/// Room for every player the game has, so that starting one allocates nothing.
+constexpr std::size_t kMostPlayers = 64;
 
 AudioDevice* openDevice = nullptr;
 
-void report(std::string_view what) {
-    logLine("No sound from {}: {}", what, SDL_GetError());
+void report(std::string_view what, std::string_view why) {
+    logLine("No sound from {}: {}", what, why);
 }
 
-SDL_RWops* readerOf(const AudioClip& clip) {
-    return SDL_RWFromConstMem(clip.encoded().data(), static_cast<int>(clip.encoded().size()));
+void fillFromMixer(void* mixer, Uint8* bytes, int length) {
+    static_cast<AudioMixer*>(mixer)->mix(
+        std::span(reinterpret_cast<std::int16_t*>(bytes), static_cast<std::size_t>(length) / sizeof(std::int16_t)));
 }
 
-int mixerVolume(const AudioPlayer& player) {
-    return static_cast<int>(std::lround(player.volume() * MIX_MAX_VOLUME));
-}
-
-int mixerLoops(const AudioPlayer& player) {
-    return player.loops() ? -1 : 0;
+bool isHeld(const AudioPlayer& player) {
+    return player.isPaused() || Stage::isSuspended() || Stage::isInBackground();
 }
 
 }  // namespace
 
-struct AudioDevice::Stream {
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
-};
-
 std::unique_ptr<AudioDevice> AudioDevice::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        report("this machine");
+        report("this machine", SDL_GetError());
         return nullptr;
     }
-    // SDL converts for a card that wants another format, so the clips never need resampling one by one.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
-        report("this machine");
+    auto device = std::unique_ptr<AudioDevice>(new AudioDevice(kNoCard));
+    // The mix is made in float and limited there; SDL converts the 16-bit result for a card that wants another format.
+    const SDL_AudioSpec wanted{.freq = kMixRate,
+                               .format = AUDIO_S16SYS,
+                               .channels = kStereo,
+                               .samples = kBufferFrames,
+                               .callback = fillFromMixer,
+                               .userdata = &device->mixer_};
+    device->card_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device->card_ == kNoCard) {
+        report("this machine", SDL_GetError());
+        device.reset();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::unique_ptr<AudioDevice>(new AudioDevice);
+    SDL_PauseAudioDevice(device->card_, 0);
+    return device;
 }
 
-AudioDevice::AudioDevice() : stream_(std::make_unique<Stream>()) {
+std::unique_ptr<AudioDevice> AudioDevice::openUnplugged() {
+    return std::unique_ptr<AudioDevice>(new AudioDevice(kNoCard));
+}
+
+AudioDevice::AudioDevice(std::uint32_t card) : card_(card) {
     openDevice = this;
-    Mix_AllocateChannels(kChannels);
+    started_.reserve(kMostPlayers);
     subscribe<EventAppSuspended>([this] { refreshAll(); });
     subscribe<EventAppBackground>([this] { refreshAll(); });
 }
 
 AudioDevice::~AudioDevice() {
-    openDevice = nullptr;
-    stream_.reset();
-    decoded_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // One opened in its place is left open.
+    if (openDevice == this) openDevice = nullptr;
+    if (card_ != kNoCard) {
+        SDL_CloseAudioDevice(card_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
 AudioDevice* AudioDevice::current() {
@@ -80,63 +85,54 @@ AudioDevice* AudioDevice::current() {
 
 void AudioDevice::start(const AudioPlayer& player) {
     stop(player);
-    player.clip()->isStreamed() ? startStream(player) : startEffect(player);
-    refresh(player);
+    const AudioClip& clip = *player.clip();
+    AudioMixer::Sound sound{.owner = &player,
+                            .loops = player.loops(),
+                            .isVoice = clip.isVoice(),
+                            .volume = player.volume(),
+                            .held = isHeld(player)};
+    try {
+        if (clip.isStreamed()) {
+            sound.stream = std::make_unique<AudioDecoder>(clip.encoded());
+            sound.channels = sound.stream->channels();
+        } else {
+            sound.samples = samplesOf(clip, sound.channels);
+        }
+    } catch (const std::exception& error) {
+        return report(clip.name(), error.what());
+    }
+    if (sound.samples && sound.samples->empty()) return;
+    mixer_.start(std::move(sound));
+    started_.push_back(&player);
 }
 
 void AudioDevice::refresh(const AudioPlayer& player) {
-    const int slot = slotOf(player);
-    const bool held = player.isPaused() || Stage::isSuspended() || Stage::isInBackground();
-    if (slot == kStreamSlot) {
-        Mix_VolumeMusic(mixerVolume(player));
-        held ? Mix_PauseMusic() : Mix_ResumeMusic();
-    } else if (slot != kNoSlot) {
-        Mix_Volume(slot, mixerVolume(player));
-        held ? Mix_Pause(slot) : Mix_Resume(slot);
-    }
+    mixer_.set(player, player.volume(), isHeld(player));
 }
 
 void AudioDevice::stop(const AudioPlayer& player) {
-    const int slot = slotOf(player);
-    if (slot == kNoSlot) return;
-    slots_[slot] = nullptr;
-    if (slot == kStreamSlot) {
-        stream_->music.reset();
-    } else {
-        Mix_HaltChannel(slot);
-    }
-}
-
-void AudioDevice::startStream(const AudioPlayer& player) {
-    stream_->music.reset(Mix_LoadMUSType_RW(readerOf(*player.clip()), MUS_OGG, SDL_TRUE));
-    if (!stream_->music) return report(player.clip()->name());
-    slots_[kStreamSlot] = &player;
-    Mix_VolumeMusic(mixerVolume(player));
-    Mix_PlayMusic(stream_->music.get(), mixerLoops(player));
-}
-
-void AudioDevice::startEffect(const AudioPlayer& player) {
-    const auto [chunk, isNew] = decoded_.try_emplace(player.clip());
-    if (isNew) {
-        chunk->second.reset(Mix_LoadWAV_RW(readerOf(*player.clip()), SDL_TRUE), Mix_FreeChunk);
-        if (!chunk->second) report(player.clip()->name());
-    }
-    const int channel = Mix_GroupAvailable(-1);
-    if (!chunk->second || channel < 0) return;
-    slots_[channel] = &player;
-    Mix_Volume(channel, mixerVolume(player));
-    Mix_PlayChannel(channel, chunk->second.get(), mixerLoops(player));
+    const auto found = std::ranges::find(started_, &player);
+    if (found == started_.end()) return;
+    started_.erase(found);
+    mixer_.stop(player);
 }
 
 void AudioDevice::refreshAll() {
-    for (const AudioPlayer* player : slots_) {
-        if (player) refresh(*player);
-    }
+    for (const AudioPlayer* player : started_) refresh(*player);
 }
 
-int AudioDevice::slotOf(const AudioPlayer& player) const {
-    const auto slot = std::ranges::find(slots_, &player);
-    return slot == slots_.end() ? kNoSlot : static_cast<int>(slot - slots_.begin());
+const std::vector<float>* AudioDevice::samplesOf(const AudioClip& clip, int& channels) {
+    auto [known, isNew] = decoded_.try_emplace(&clip);
+    if (isNew) {
+        try {
+            known->second.samples = AudioDecoder::decodeAll(clip.encoded(), known->second.channels);
+        } catch (...) {
+            decoded_.erase(known);
+            throw;
+        }
+    }
+    channels = known->second.channels;
+    return &known->second.samples;
 }
 
 }  // namespace ringlight

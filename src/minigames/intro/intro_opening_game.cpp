@@ -26,7 +26,15 @@ Node& cameraNode() {
     return Camera::main().node();
 }
 
+bool isAskingConsent() {
+    return AdsController::instance && AdsController::instance->isAskingConsent();
+}
+
 }  // namespace
+
+bool IntroOpeningGame::holdsItsMusic() {
+    return isAskingConsent();
+}
 
 void IntroOpeningGame::fields(Fields& f) {
     f("bg", bg)("boy", boy)("girl", girl)("girlCry", girlCry)("baby3", baby3)("friend", friend_);
@@ -74,7 +82,9 @@ Routine IntroOpeningGame::script() {
     // of it plays unseen.
     do {
         co_await nextFrame();
-    } while (AdsController::instance && AdsController::instance->isAskingConsent());
+    } while (isAskingConsent());
+    // The music waited too, unless nothing was asked; a track that is playing carries on as it was.
+    playBgMusic(kMusic);
 
     // A couple walks down the street; the rival comes the other way, her eyes on her phone.
     boy->node().position = Vec2{-10, -3.6f};

@@ -12,6 +12,10 @@ namespace ringlight::inline vantora_intro {
 /// lead on to the merge game.
 class IntroOpeningGame : public Component {
 public:
+    static constexpr std::string_view kMusic = "101_cutscene1__01";
+    /// The opening's music waits with its story for the answer to the consent question.
+    static bool holdsItsMusic();
+
     void fields(Fields& f) override;
 
     /// Ends the opening behind the wipe, on the end screen.

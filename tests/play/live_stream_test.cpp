@@ -40,6 +40,9 @@ constexpr float kGiftStackStep = 250;
 /// Rows of the skins table: what the third starter set puts on her head.
 constexpr int kStarterPonytail = 145;
 constexpr int kStarterBigBow = 116;
+/// What she wears on her head and her face as drawn: the income number never lies over them.
+constexpr std::array kHeadSlots{"head", "hairFront", "accessoryHead", "accessoryFace"};
+constexpr float kUnseen = std::numeric_limits<float>::max();
 /// What the first level-up pays a new player, once.
 constexpr std::int64_t kFirstDayMoney = 7500;
 constexpr std::int64_t kFirstDaySubs = 500;
@@ -94,6 +97,86 @@ protected:
     void streamUntilLevelUp() {
         game().tap(kStream);
         game().until("UIPopupLevelUp/btnClaim", 60);
+    }
+
+    /// What a player has on by level 4: the third starter set's ponytail and big bow.
+    static void wearTheThirdStarterSet() {
+        auto& worn = data().userGroup.mainCharData.skinData.currentSkins;
+        worn.setValueAt(static_cast<int>(EquipItemType::Hair), kStarterPonytail);
+        worn.setValueAt(static_cast<int>(EquipItemType::Accessories), kStarterBigBow);
+    }
+    /// The streamer, whom the last `goLive` brought on.
+    Figure& her() { return *game().node("playerAnimation").get<Figure>(); }
+    /// A box of the world as it stands on screen.
+    static Rect onScreen(const Rect& world) {
+        const Vec2 one = playtest::pointOfWorld(world.min);
+        const Vec2 other = playtest::pointOfWorld(world.max);
+        return Rect{glm::min(one, other), glm::max(one, other)};
+    }
+    /// Where a slot of hers is drawn on screen.
+    Rect drawn(std::string_view slot) { return onScreen(her().slotWorldBounds(slot)); }
+    /// Where a label's text shows on screen: the box that it needs, set in the label's own as the label aligns it.
+    static Rect textRectOf(const Node& node) {
+        const Label& label = *node.get<Label>();
+        const Rect box = node.rect();
+        const Vec2 size = label.preferredSize();
+        const Vec2 side{static_cast<float>(label.align) / 2, static_cast<float>(label.valign) / 2};
+        const Vec2 min = box.min + (box.size() - size) * side;
+        return onScreen(node.toWorld().bounds({min, min + size}));
+    }
+    /// How far apart two boxes are; below 0, how deep they overlap.
+    static float gap(const Rect& a, const Rect& b) {
+        return std::max({a.min.x - b.max.x, b.min.x - a.max.x, a.min.y - b.max.y, b.min.y - a.max.y});
+    }
+    /// Plays frame by frame while the stream is uncovered and `going` holds, with a tap every tenth of a second,
+    /// which keeps her at her liveliest dance; `look` sees each frame.
+    void streamTapping(const std::function<bool()>& going, const Action& look) {
+        for (int frame = 0; going() && !uiManager().hasPopup(); ++frame) {
+            if (frame % 6 == 0) {
+                game().tap(kStream);
+            } else {
+                game().frame();
+            }
+            look();
+        }
+    }
+
+    /// How near the income's coin and number come, in any frame, to her head and what she wears on it, and to the
+    /// story card.
+    struct Clearance {
+        float head = kUnseen;
+        float card = kUnseen;
+    };
+    /// Frame by frame through a fresh stream at level 4 in the third starter set, until the invitation and then,
+    /// once `answer` has answered it, until the battle or the day is over.
+    Clearance incomeClearanceThroughTheDay(const std::string& answer) {
+        startInHub(4);
+        wearTheThirdStarterSet();
+        goLive();
+        EXPECT_NE(her().spriteIn("accessoryHead"), nullptr) << "her bow";
+        EXPECT_TRUE(game().sees("poolQuestCard")) << "the story card";
+        Clearance closest;
+        const auto measure = [&](const Rect& box) {
+            for (const char* slot : kHeadSlots) {
+                if (const Rect worn = drawn(slot); !worn.empty()) closest.head = std::min(closest.head, gap(box, worn));
+            }
+            closest.card = std::min(closest.card, gap(box, playtest::rectOf(game().node("poolQuestCard"))));
+        };
+        // The coin and the number each for as long as it shows.
+        const auto look = [&] {
+            for (const Node* icon : playtest::findVisible("poolMoney/imgIcon")) {
+                if (icon->get<Image>()->color.a > 0) measure(playtest::rectOf(*icon));
+            }
+            for (const Node* amount : playtest::findVisible("poolMoney/textQuantity")) {
+                if (amount->get<Label>()->color.a > 0) measure(textRectOf(*amount));
+            }
+        };
+        streamTapping([] { return true; }, look);
+        game().click("UIPopupPk/" + answer);
+        game().untilGone("UIPopupPk");
+        streamTapping([] { return true; }, look);
+        EXPECT_LT(closest.head, kUnseen) << "the income rose";
+        return closest;
     }
 
     /// Where a reward tile of the level-up popup stands across the screen.
@@ -632,53 +715,40 @@ TEST_F(LiveStream, InABattleAPressOnTheGuestIsATapThatMakesHerReact) {
     EXPECT_EQ(reactions, kPresses);
 }
 
-TEST_F(LiveStream, InABattleTheGiftsKeepClearOfHerHandsAndTheIncomeOfHerBow) {
+TEST_F(LiveStream, InABattleTheGiftsKeepClearOfHerHands) {
     startInHub(4);
-    // What a player has on by level 4: the third starter set's ponytail and big bow.
-    auto& worn = data().userGroup.mainCharData.skinData.currentSkins;
-    worn.setValueAt(static_cast<int>(EquipItemType::Hair), kStarterPonytail);
-    worn.setValueAt(static_cast<int>(EquipItemType::Accessories), kStarterBigBow);
+    wearTheThirdStarterSet();
     goLive();
     joinTheFirstBattle();
-    Figure& her = *game().node("playerAnimation").get<Figure>();
-    ASSERT_NE(her.spriteIn("accessoryHead"), nullptr) << "her bow";
-    const auto drawn = [&](const char* slot) {
-        const Rect world = her.slotWorldBounds(slot);
-        const Vec2 one = playtest::pointOfWorld(world.min);
-        const Vec2 other = playtest::pointOfWorld(world.max);
-        return Rect{glm::min(one, other), glm::max(one, other)};
-    };
-    // How far apart two boxes are; below 0, how deep they overlap.
-    const auto gap = [](const Rect& a, const Rect& b) {
-        return std::max({a.min.x - b.max.x, b.min.x - a.max.x, a.min.y - b.max.y, b.min.y - a.max.y});
-    };
-    constexpr float kUnseen = std::numeric_limits<float>::max();
     std::array<float, 2> handGap{kUnseen, kUnseen};
-    float bowGap = kUnseen;
-    for (int frame = 0; data().pkSecondsRemaining > 0 && !uiManager().hasPopup(); ++frame) {
-        // Taps keep her at her liveliest dance, arms out, and bring gifts.
-        if (frame % 6 == 0) {
-            game().tap(kStream);
-        } else {
-            game().frame();
-        }
-        if (data().pkSecondsRemaining <= 0) break;
-        for (const Node* bubble : playtest::findVisible("poolBubbleGift/myButton")) {
-            const std::size_t place = std::min(bubble->parent()->get<UISceneHomeBtnBubbleGift>()->place, 1);
-            for (const char* hand : {"handL", "handR"}) {
-                handGap[place] = std::min(handGap[place], gap(playtest::rectOf(*bubble), drawn(hand)));
-            }
-        }
-        for (const Node* amount : playtest::findVisible("poolMoney/textQuantity")) {
-            if (amount->get<Label>()->color.a <= 0) continue;
-            bowGap = std::min(bowGap, gap(playtest::rectOf(*amount->parent()), drawn("accessoryHead")));
-        }
-    }
+    streamTapping([] { return data().pkSecondsRemaining > 0; },
+                  [&] {
+                      if (data().pkSecondsRemaining <= 0) return;
+                      for (const Node* bubble : playtest::findVisible("poolBubbleGift/myButton")) {
+                          const std::size_t place =
+                              std::min(bubble->parent()->get<UISceneHomeBtnBubbleGift>()->place, 1);
+                          for (const char* hand : {"handL", "handR"}) {
+                              handGap[place] = std::min(handGap[place], gap(playtest::rectOf(*bubble), drawn(hand)));
+                          }
+                      }
+                  });
     ASSERT_LT(handGap[1], kUnseen) << "two gifts at once";
     EXPECT_GT(handGap[0], 0) << "the lower gift clear of her hands";
     EXPECT_GT(handGap[1], 0) << "the upper gift clear of her hands";
-    ASSERT_LT(bowGap, kUnseen) << "the income rose";
-    EXPECT_GT(bowGap, 0) << "the income clear of her bow";
+}
+
+TEST_F(LiveStream, AloneTheIncomeRisesClearOfHerHeadAndBowAndOfTheStoryCard) {
+    const Clearance closest = incomeClearanceThroughTheDay("btnBack");
+    EXPECT_TRUE(data().userGroup.isReachedMaxExp()) << "the whole day";
+    EXPECT_GT(closest.head, 0) << "clear of her head and what she wears on it";
+    EXPECT_GT(closest.card, 0) << "clear of the story card";
+}
+
+TEST_F(LiveStream, InABattleTheIncomeRisesClearOfHerHeadAndBowAndOfTheStoryCard) {
+    const Clearance closest = incomeClearanceThroughTheDay("btnJoinFree");
+    EXPECT_TRUE(game().sees("UIPopupPkReward")) << "the whole battle";
+    EXPECT_GT(closest.head, 0) << "clear of her head and what she wears on it";
+    EXPECT_GT(closest.card, 0) << "clear of the story card";
 }
 
 TEST_F(LiveStream, TheVersusRewardComesBackUntilItIsClaimedAndAnAdDoublesIt) {

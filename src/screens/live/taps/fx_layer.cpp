@@ -16,7 +16,8 @@ namespace {
 
 constexpr float kRippleSeconds = 1;
 
-constexpr float kRise = 250;
+/// A diamond won by a tap rises this far from where the tap landed.
+constexpr float kDiamondRise = 250;
 constexpr float kRiseSeconds = 1.35f;
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kTextFadeDelay = 1;
@@ -56,7 +57,7 @@ void FxClick::update() {
     if ((lifeTime -= Time::delta()) <= 0) setActive(false);
 }
 
-void FxMoney::play(Vec2 point, int quantity) {
+void FxMoney::play(Vec2 point, int quantity, float rise) {
     textQuantity->node().killTweens();
     textQuantity->killTweens();
     imgIcon->killTweens();
@@ -71,7 +72,7 @@ void FxMoney::play(Vec2 point, int quantity) {
     imgIcon->color = colors::kWhite;
 
     node().position = point;
-    node().moveToY(point.y + kRise, kRiseSeconds).ease(Ease::OutSine);
+    node().moveToY(point.y + rise, kRiseSeconds).ease(Ease::OutSine);
     textQuantity->fadeTo(0, kFadeSeconds).delay(kTextFadeDelay);
     imgIcon->fadeTo(0, kFadeSeconds).delay(kIconFadeDelay).onComplete(*this, [this] { setActive(false); });
     callAfter(kIconFadeDelay, [this] { fx->stop(); });
@@ -81,12 +82,14 @@ void UISceneHomeFxLayer::start() {
     for (const auto* pool : {&poolMoney, &poolDiamond}) Extends::freeAll(*pool);
     Extends::freeAll(poolFxClicks);
     incomeOrigin = poolMoney.front()->node().position;
-    subscribe<EventMoneyBonusReceived>(
-        [this](EventMoneyBonusReceived bonus) { Extends::obtain(poolMoney).play(incomePoint(), bonus.quantity); });
+    subscribe<EventMoneyBonusReceived>([this](EventMoneyBonusReceived bonus) { playIncome(bonus.quantity); });
 }
 
-Vec2 UISceneHomeFxLayer::incomePoint() const {
-    return GameData::instance->pkSecondsRemaining > 0 ? battleIncome->position : incomeOrigin;
+void UISceneHomeFxLayer::playIncome(int quantity) {
+    const bool battle = GameData::instance->pkSecondsRemaining > 0;
+    const Vec2 from = battle ? battleIncome->position : incomeOrigin;
+    const float top = (battle ? battleIncomeTop : incomeTop)->position.y;
+    Extends::obtain(poolMoney).play(from, quantity, top - from.y);
 }
 
 void UISceneHomeFxLayer::update() {
@@ -115,7 +118,7 @@ void UISceneHomeFxLayer::autoTap() {
 
 void UISceneHomeFxLayer::tap(Vec2 point) {
     Extends::obtain(poolFxClicks).play(point);
-    if (GameData::instance->tap()) Extends::obtain(poolDiamond).play(point, 1);
+    if (GameData::instance->tap()) Extends::obtain(poolDiamond).play(point, 1, kDiamondRise);
 }
 
 }  // namespace ringlight::inline vantora

@@ -26,8 +26,8 @@ private:
 /// A number that rises with its icon and a trail, and fades.
 class FxMoney : public Component {
 public:
-    /// Starts over cleanly if it is still rising.
-    void play(Vec2 point, int quantity);
+    /// Rises that far from the point. Starts over cleanly if it is still rising.
+    void play(Vec2 point, int quantity, float rise);
 
     void fields(Fields& f) override { f("imgIcon", imgIcon)("textQuantity", textQuantity)("fx", fx); }
 
@@ -44,7 +44,7 @@ public:
 
     void fields(Fields& f) override {
         f("poolFxClicks", poolFxClicks)("poolMoney", poolMoney)("poolDiamond", poolDiamond);
-        f("battleIncome", battleIncome);
+        f("incomeTop", incomeTop)("battleIncome", battleIncome)("battleIncomeTop", battleIncomeTop);
     }
 
 private:
@@ -52,12 +52,13 @@ private:
     void update() override;
     void tapWherePressed();
     void autoTap();
-    /// Beside her face alone; during a battle, where it rises clear of both streamers.
-    Vec2 incomePoint() const;
+    /// Each second's income rises from the first pooled number's place to `incomeTop`, and during a battle from
+    /// `battleIncome` to `battleIncomeTop`: marks of the template, placed as the number is.
+    void playIncome(int quantity);
 
     Pool<FxClick> poolFxClicks;
     Pool<FxMoney> poolMoney, poolDiamond;
-    Ref<Node> battleIncome;
+    Ref<Node> incomeTop, battleIncome, battleIncomeTop;
     Vec2 incomeOrigin{0};
     /// Since the last automatic tap.
     float autoTapSE = 0;

@@ -141,11 +141,12 @@ protected:
         }
     }
 
-    /// How near the income's coin and number come, in any frame, to her head and what she wears on it, and to the
-    /// story card.
+    /// How near the income's coin and number come, in any frame, to her head and what she wears on it, to the
+    /// story card, and to the coin of the second before or after.
     struct Clearance {
         float head = kUnseen;
         float card = kUnseen;
+        float coins = kUnseen;
     };
     /// Frame by frame through a fresh stream at level 4 in the third starter set, until the invitation and then,
     /// once `answer` has answered it, until the battle or the day is over.
@@ -164,8 +165,13 @@ protected:
         };
         // The coin and the number each for as long as it shows.
         const auto look = [&] {
+            std::vector<Rect> coins;
             for (const Node* icon : playtest::findVisible("poolMoney/imgIcon")) {
-                if (icon->get<Image>()->color.a > 0) measure(playtest::rectOf(*icon));
+                if (icon->get<Image>()->color.a <= 0) continue;
+                const Rect coin = playtest::rectOf(*icon);
+                measure(coin);
+                for (const Rect& other : coins) closest.coins = std::min(closest.coins, gap(coin, other));
+                coins.push_back(coin);
             }
             for (const Node* amount : playtest::findVisible("poolMoney/textQuantity")) {
                 if (amount->get<Label>()->color.a > 0) measure(textRectOf(*amount));
@@ -742,6 +748,7 @@ TEST_F(LiveStream, AloneTheIncomeRisesClearOfHerHeadAndBowAndOfTheStoryCard) {
     EXPECT_TRUE(data().userGroup.isReachedMaxExp()) << "the whole day";
     EXPECT_GT(closest.head, 0) << "clear of her head and what she wears on it";
     EXPECT_GT(closest.card, 0) << "clear of the story card";
+    EXPECT_GT(closest.coins, 0) << "each coin clear of the one before";
 }
 
 TEST_F(LiveStream, InABattleTheIncomeRisesClearOfHerHeadAndBowAndOfTheStoryCard) {
@@ -749,6 +756,7 @@ TEST_F(LiveStream, InABattleTheIncomeRisesClearOfHerHeadAndBowAndOfTheStoryCard)
     EXPECT_TRUE(game().sees("UIPopupPkReward")) << "the whole battle";
     EXPECT_GT(closest.head, 0) << "clear of her head and what she wears on it";
     EXPECT_GT(closest.card, 0) << "clear of the story card";
+    EXPECT_GT(closest.coins, 0) << "each coin clear of the one before";
 }
 
 TEST_F(LiveStream, TheVersusRewardComesBackUntilItIsClaimedAndAnAdDoublesIt) {

@@ -78,6 +78,16 @@ void FxMoney::play(Vec2 point, int quantity, float rise) {
     callAfter(kIconFadeDelay, [this] { fx->stop(); });
 }
 
+void FxMoney::giveWay() {
+    if (!isActive()) return;
+    textQuantity->killTweens();
+    imgIcon->killTweens();
+    cancelDelayedCalls();
+    fx->stop();
+    textQuantity->fadeTo(0, kFadeSeconds);
+    imgIcon->fadeTo(0, kFadeSeconds).onComplete(*this, [this] { setActive(false); });
+}
+
 void UISceneHomeFxLayer::start() {
     for (const auto* pool : {&poolMoney, &poolDiamond}) Extends::freeAll(*pool);
     Extends::freeAll(poolFxClicks);
@@ -89,6 +99,10 @@ void UISceneHomeFxLayer::playIncome(int quantity) {
     const bool battle = GameData::instance->pkSecondsRemaining > 0;
     const Vec2 from = battle ? battleIncome->position : incomeOrigin;
     const float top = (battle ? battleIncomeTop : incomeTop)->position.y;
+    // The rise is short enough that last second's coin would still stand over this one as it fades.
+    for (const Ref<FxMoney>& shown : poolMoney) {
+        if (shown) shown->giveWay();
+    }
     Extends::obtain(poolMoney).play(from, quantity, top - from.y);
 }
 

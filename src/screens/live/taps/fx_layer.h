@@ -28,6 +28,8 @@ class FxMoney : public Component {
 public:
     /// Rises that far from the point. Starts over cleanly if it is still rising.
     void play(Vec2 point, int quantity, float rise);
+    /// Fades out now, if it still shows: the next number rises close under it.
+    void giveWay();
 
     void fields(Fields& f) override { f("imgIcon", imgIcon)("textQuantity", textQuantity)("fx", fx); }
 

@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_player.h"
+#include "engine/scene/stage.h"
 #include "support/bundles.h"
 #include "support/sound_difference.h"
 
@@ -98,6 +99,29 @@ TEST_F(AudioMixTest, ATuneFadesInFromSilenceAndOutWhenStopped) {
         EXPECT_GT(peakOf(stopping), peakOf(std::span(later).last(kMixRate)) / 4) << "just after it is stopped";
         pull(AudioMixer::kTuneFadeSeconds);
         EXPECT_EQ(peakOf(pull(1)), 0) << "once it has faded";
+    }
+}
+
+// An effect asked for behind an ad, or while the game is away, waits in silence and is heard whole on the return.
+TEST_F(AudioMixTest, AnEffectStartedWhileTheGameStandsStillWaitsSilentAndPlaysFromItsStart) {
+    constexpr std::size_t kPastTheFade = 0.02 * kMixRate;
+    const auto heardOnce = [this](void (*hold)(bool)) {
+        device = AudioDevice::openUnplugged();
+        AudioPlayer effect;
+        if (hold) hold(true);
+        play(effect, "Star_score");
+        if (hold) {
+            EXPECT_EQ(peakOf(pull(0.5)), 0) << "while it stands still";
+            hold(false);
+        }
+        return pull(effect.clip()->length());
+    };
+    const Mix alone = heardOnce(nullptr);
+    for (const auto hold : {&Stage::setSuspended, &Stage::setInBackground}) {
+        SCOPED_TRACE(hold == &Stage::setSuspended ? "behind an ad" : "away");
+        const Mix later = heardOnce(hold);
+        const auto past = [](const Mix& mix) { return std::span(mix).subspan(2 * kPastTheFade); };
+        EXPECT_LT(differenceDb(past(later), past(alone)), -40) << "dB against the effect played at once";
     }
 }
 

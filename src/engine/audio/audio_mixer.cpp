@@ -54,8 +54,9 @@ void AudioMixer::start(Sound sound) {
                     .sounding = true,
                     .volume = sound.volume,
                     .volumeTarget = sound.volume,
-                    // A tune comes up from silence; an effect keeps its attack.
-                    .fade = isTune ? 0.0f : 1.0f,
+                    // A tune comes up from silence; an effect keeps its attack, unless it has to wait: then it
+                    // stays silent, and whole, until it is let go.
+                    .fade = isTune || sound.held ? 0.0f : 1.0f,
                     .fadingIn = !sound.held};
 }
 

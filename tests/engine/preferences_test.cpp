@@ -475,6 +475,18 @@ TEST_F(ChoosingACopy, AFileWithoutItsCheckBesideACheckedCopyOrFoundDamagedByItsO
     for (const Case& each : cases) expect(each);
 }
 
+TEST_F(ChoosingACopy, ALastGoodCopyLeftBehindByItsFailedWritesIsWeighedAgainstTheDamagedFile) {
+    const Case cases[]{
+        {"a byte changed in the file, the last good copy some writes behind", replaced(checked(20), "eng", "enf"),
+         checked(19), 20, true, false},
+        {"the level cut in the file, the last good copy some writes behind", replaced(checked(20), ": 20", ": 2"),
+         checked(19), 19, true, false},
+        {"a byte of the file's check changed, the last good copy written with it",
+         replaced(checked(20), R"("fnv1a": ")", R"("fnv1a": "0)"), checked(20), 20, true, false},
+    };
+    for (const Case& each : cases) expect(each);
+}
+
 TEST_F(PreferencesTest, WhatIsSetReadsBackTheSameAfterARestartOrIsRefused) {
     Preferences preferences;
     preferences.open(folder.path());

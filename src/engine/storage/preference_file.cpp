@@ -57,8 +57,17 @@ void judge(Copy& copy, bool checkedFolder, const ProgressMeasure& measure) {
     if (copy.measured.damaged && !copy.reading.fault) copy.reading.fault = "some of its progress cannot be read";
 }
 
-/// Of two damaged copies, the one whose values hold more; the file proper, which is the newer, when they hold as much.
-/// Nothing when neither could be read at all.
+/// Whether the last good copy was written together with the damaged file, and so holds what the file held before its
+/// damage. One that could not be written while the file was, which costs no progress, is left behind the file, and is
+/// then no better a copy than the damaged one. A file that carries no check that can be read says nothing of it.
+bool isWrittenWith(const Copy& fallback, const Copy& file) {
+    const std::optional<std::string>& held = file.reading.heldCheck;
+    const std::optional<std::string>& theirs = fallback.reading.heldCheck;
+    return !held || theirs == held || theirs == file.reading.contentCheck;
+}
+
+/// Of two damaged copies, or a damaged file and a last good copy left behind it, the one whose values hold more; the
+/// file proper, which is the newer, when they hold as much. Nothing when neither could be read at all.
 Copy* mostProgress(Copy& file, Copy& fallback) {
     if (!fallback.reading.readable()) return file.reading.readable() ? &file : nullptr;
     if (!file.reading.readable()) return &fallback;
@@ -83,7 +92,8 @@ PreferenceFile::Contents PreferenceFile::load(const ProgressMeasure& measure) {
     const bool checkedFolder = file.reading.checked || fallback.reading.checked;
     for (Copy* copy : {&file, &fallback}) judge(*copy, checkedFolder, measure);
 
-    Copy* chosen = file.isSound() ? &file : fallback.isSound() ? &fallback : mostProgress(file, fallback);
+    const bool lastGood = fallback.isSound() && isWrittenWith(fallback, file);
+    Copy* chosen = file.isSound() ? &file : lastGood ? &fallback : mostProgress(file, fallback);
     const bool damaged = file.isDamaged() || fallback.isDamaged();
     for (const Copy* copy : {&file, &fallback}) {
         if (copy != chosen && copy->isDamaged()) setAside(copy->path, copy->reading);

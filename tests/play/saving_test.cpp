@@ -10,6 +10,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preference_text.h"
 #include "engine/storage/preferences.h"
+#include "platform/platform.h"
 #include "play/hub_fixture.h"
 #include "support/named_pipe.h"
 
@@ -95,7 +96,12 @@ TEST_F(Saving, AFolderTakenByAnotherCopyWhileItWasGoneIsToldAndNoLongerWritten) 
     EXPECT_FALSE(Preferences::instance().flush());
     game().frame();
     EXPECT_THAT(game().text("SavingNotice/textNotice"), HasSubstr("Another copy of the game has taken"));
-    EXPECT_FALSE(fs::exists(options.app.dataFolder / "preferences.json"));
+    // The files beside the save are the other copy's now, as much as the save.
+    Platform::analytics->logEvent("after_the_folder_was_taken", {});
+    Platform::notifications->cancelAll();
+    game().wait(1);
+    EXPECT_TRUE(fs::is_empty(options.app.dataFolder));
+    EXPECT_THAT(game().text("SavingNotice/textNotice"), HasSubstr("Another copy of the game has taken"));
 }
 
 TEST_F(Saving, AFileBesideTheSaveThatCannotBeWrittenIsToldAsItselfAndThePlayAndTheSavingGoOn) {

@@ -77,7 +77,14 @@ Copy* mostProgress(Copy& file, Copy& fallback) {
 }  // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& folder, WriteObserver onStep)
-    : folder_(folder), lock_(folder), onStep_(std::move(onStep)) {}
+    : folder_(folder), lock_(folder), onStep_(std::move(onStep)) {
+    // The files beside the save are in the same folder, and held by the same lock.
+    SideFiles::guard([this] { lock_.keep(); });
+}
+
+PreferenceFile::~PreferenceFile() {
+    SideFiles::guard({});
+}
 
 PreferenceFile::Contents PreferenceFile::load(const ProgressMeasure& measure) {
     Copy file = examine(folder_ / kFile);

@@ -12,6 +12,9 @@ public:
 
     /// Locks the folder. Throws std::runtime_error.
     PreferenceFile(const std::filesystem::path& folder, WriteObserver onStep);
+    ~PreferenceFile();
+    PreferenceFile(const PreferenceFile&) = delete;
+    PreferenceFile& operator=(const PreferenceFile&) = delete;
 
     /// Goes on from the file, or else from a fallback that passes its check, or else from whichever of the two holds
     /// more progress by `measure`; a damaged file is set aside, or a copy of it kept when it is the one gone on from.

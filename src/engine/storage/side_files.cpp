@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 
 namespace ringlight::SideFiles {
 namespace {
@@ -16,6 +17,7 @@ struct Troubles {
     std::mutex mutex;
     std::vector<fs::path> failing;
     std::deque<fs::path> untold;
+    std::function<void()> keep;
 };
 
 Troubles& troubles() {
@@ -32,14 +34,28 @@ void forget() {
     all.untold.clear();
 }
 
+void guard(std::function<void()> keep) {
+    Troubles& all = troubles();
+    const std::lock_guard lock(all.mutex);
+    all.keep = std::move(keep);
+}
+
 bool write(const fs::path& file, const std::function<void()>& write) {
+    Troubles& all = troubles();
+    std::function<void()> keep;
+    {
+        const std::lock_guard lock(all.mutex);
+        keep = all.keep;
+    }
     std::optional<std::string> reason;
     try {
+        if (keep) keep();
         write();
+    } catch (const FolderTaken&) {
+        return false;
     } catch (const std::system_error& error) {
         reason = error.what();
     }
-    Troubles& all = troubles();
     const std::lock_guard lock(all.mutex);
     const auto known = std::ranges::find(all.failing, file);
     if (!reason) {

@@ -204,6 +204,19 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheLastGoodOneUsed) {
     }
 }
 
+TEST_F(PreferencesTest, ADamagedFileIsKeptUnderANameThatNothingHoldsNotEvenALinkToNothing) {
+    store("good");
+    std::filesystem::remove(lastGood);
+    std::string damaged = readFile(file).value();
+    for (auto at = damaged.find("good"); at != std::string::npos; at = damaged.find("good")) damaged[at + 3] = 'e';
+    std::ofstream(file) << damaged;
+    const auto taken = folder.path() / "preferences.damaged-1.json";
+    std::filesystem::create_symlink("gone.json", taken);
+    EXPECT_EQ(reload(), "gooe");
+    EXPECT_EQ(std::filesystem::read_symlink(taken), "gone.json");
+    EXPECT_EQ(readFile(folder.path() / "preferences.damaged-2.json"), damaged);
+}
+
 TEST_F(PreferencesTest, AValueOfTheWrongKindReadsAsItsDefaultAndTheFileIsCopied) {
     const std::string damaged =
         R"({"rate": "yes", "list": [1], "kept": 2, "huge": 18446744073709551615, "far": -1e300})";

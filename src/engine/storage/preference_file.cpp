@@ -164,7 +164,8 @@ void PreferenceFile::write(const PreferenceValues& values) {
 fs::path PreferenceFile::unusedName(std::string_view label) const {
     for (int number = 1;; ++number) {
         fs::path name = folder_ / fmt::format("preferences.{}-{}.json", label, number);
-        if (!fs::exists(name)) return name;
+        // Whatever holds a name already, even a link to nothing, is passed over: the copy is never written through it.
+        if (!fs::exists(fs::symlink_status(name))) return name;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preference_text.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/side_files.h"
 #include "platform/platform.h"
 #include "play/hub_fixture.h"
 #include "support/named_pipe.h"
@@ -18,7 +19,9 @@ namespace ringlight {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using Saving = HubPlay;
 
 constexpr std::string_view kNotice = "SavingNotice/viewNotice";
@@ -72,6 +75,28 @@ TEST_F(Saving, OnAFullDiskTheGamePlaysOnSaysSoInTheWindowAndSavesOnceItCan) {
     EXPECT_TRUE(Preferences::instance().flush());
     game().untilGone(kNotice);
     EXPECT_EQ(progressOnDisk(options.app.dataFolder), Preferences::instance().getString("g"));
+}
+
+TEST_F(Saving, AFileBesideTheSaveWrittenAgainBeforeTheWindowCouldTellOfItIsNotTold) {
+    launch();
+    player(5, 1'000, 0);
+    openHub();
+    const fs::path analytics = options.app.dataFolder / "analytics.jsonl";
+    {
+        const FullDisk full;
+        wallet().add(Money, 250);
+        EXPECT_FALSE(Preferences::instance().flush());
+        Platform::analytics->logEvent("while_the_disk_is_full", {});
+        ASSERT_THAT(SideFiles::failing(), Contains(analytics));
+        game().frame();
+        EXPECT_THAT(game().text("SavingNotice/textNotice"), HasSubstr("can't be saved right now"));
+    }
+    Platform::analytics->logEvent("once_the_disk_is_freed", {});
+    ASSERT_THAT(SideFiles::failing(), Not(Contains(analytics)));
+    EXPECT_TRUE(Preferences::instance().flush());
+    EXPECT_FALSE(game().waitFor(
+        [&] { return game().sees(kNotice) && game().text("SavingNotice/textNotice").starts_with("analytics.jsonl"); },
+        10));
 }
 
 TEST_F(Saving, AFolderRemovedDuringPlayIsMadeAgainWithTheProgress) {

@@ -61,6 +61,8 @@ bool write(const fs::path& file, const std::function<void()>& write) {
     if (!reason) {
         if (known != all.failing.end()) {
             all.failing.erase(known);
+            // Not yet told, and no longer true.
+            std::erase(all.untold, file);
             logLine("{} can be written again.", file.string());
         }
         return true;

@@ -16,7 +16,8 @@ void guard(std::function<void()> keep);
 /// Runs a write of `file`, and keeps its outcome. True when it worked; a std::system_error that it throws is reported.
 /// Nothing is written, or told, in a folder taken by another copy, since the window says that already. Any thread.
 bool write(const std::filesystem::path& file, const std::function<void()>& write);
-/// A file that has failed since the window was last asked: each once, in the order that they failed. Any thread.
+/// A file that has failed since the window was last asked and still fails: each once, in the order that they failed.
+/// Any thread.
 std::optional<std::filesystem::path> nextUntold();
 /// The files whose last write failed.
 std::vector<std::filesystem::path> failing();

@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/storage/side_files.h"
 #include "support/temp_folder.h"
 
 namespace ringlight {
@@ -355,6 +356,22 @@ TEST_F(PreferencesTest, AFolderThatIsTakenOrCannotBeMadeIsRefused) {
 
     first.close();
     EXPECT_NO_THROW(second.open(folder.path()));
+}
+
+TEST_F(PreferencesTest, NoFileBesideTheSaveIsWrittenInAFolderThatAnotherCopyHasTaken) {
+    // As a player may type it, and beside another folder in use.
+    Preferences mine;
+    mine.open(folder.path().string() + "/mine/");
+    const TempFolder elsewhere;
+    Preferences other;
+    other.open(elsewhere.path());
+    std::filesystem::remove_all(folder.path() / "mine");
+    const FolderLock otherCopy(folder.path() / "mine");
+
+    const auto beside = folder.path() / "mine" / "notifications.json";
+    EXPECT_FALSE(SideFiles::write(beside, [&] { writeFileAtomically(beside, "[]"); }));
+    EXPECT_FALSE(std::filesystem::exists(beside));
+    EXPECT_THAT(SideFiles::failing(), testing::IsEmpty()) << "the window tells of the folder instead";
 }
 
 /// As a game measures a copy: by its level. A value "torn" is damage that only the game's own readers can see.

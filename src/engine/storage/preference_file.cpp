@@ -77,13 +77,11 @@ Copy* mostProgress(Copy& file, Copy& fallback) {
 }  // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& folder, WriteObserver onStep)
-    : folder_(folder), lock_(folder), onStep_(std::move(onStep)) {
-    // The files beside the save are in the same folder, and held by the same lock.
-    SideFiles::guard([this] { lock_.keep(); });
-}
-
-PreferenceFile::~PreferenceFile() {
-    SideFiles::guard({});
+    : folder_(folder), lock_(std::make_shared<FolderLock>(folder)), onStep_(std::move(onStep)) {
+    // The files beside the save are in the same folder, and held by the same lock while it lasts.
+    SideFiles::guard(folder_, [held = std::weak_ptr(lock_)] {
+        if (const auto lock = held.lock()) lock->keep();
+    });
 }
 
 PreferenceFile::Contents PreferenceFile::load(const ProgressMeasure& measure) {
@@ -153,7 +151,7 @@ void PreferenceFile::keepCopy(std::string_view label) {
 void PreferenceFile::write(const PreferenceValues& values) {
     const std::string text = writePreferences(values);
     // The folder may have been removed while the game runs: each write makes it again, and locks it again, if need be.
-    lock_.keep();
+    lock_->keep();
     writeFileAtomically(folder_ / kFile, text, onStep_);
     // The fallback is a second file and not a link, so that damage to one spares the other. The progress is saved
     // once the first is written, so a fallback that cannot be written is told as what it is.

@@ -1,6 +1,8 @@
 // The preferences on disk: preferences.json, its fallback, and the copies kept of damaged ones.
 #pragma once
 
+#include <memory>
+
 #include "engine/storage/files.h"
 #include "engine/storage/preference_text.h"
 
@@ -12,7 +14,6 @@ public:
 
     /// Locks the folder. Throws std::runtime_error.
     PreferenceFile(const std::filesystem::path& folder, WriteObserver onStep);
-    ~PreferenceFile();
     PreferenceFile(const PreferenceFile&) = delete;
     PreferenceFile& operator=(const PreferenceFile&) = delete;
 
@@ -26,7 +27,7 @@ public:
     /// Throws std::system_error, or FolderTaken once another copy of the game has taken the folder. This and
     /// `isFolderTaken` alone may run on another thread.
     void write(const PreferenceValues& values);
-    bool isFolderTaken() const { return lock_.isTaken(); }
+    bool isFolderTaken() const { return lock_->isTaken(); }
 
 private:
     void setAside(const std::filesystem::path& file, const PreferenceReading& reading) const;
@@ -34,7 +35,8 @@ private:
     std::filesystem::path unusedName(std::string_view label) const;
 
     std::filesystem::path folder_;
-    FolderLock lock_;
+    /// Shared with the guard of the files beside the save, which may outlive this.
+    std::shared_ptr<FolderLock> lock_;
     WriteObserver onStep_;
     std::string loadedText_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <system_error>
 
@@ -17,8 +18,13 @@ struct Troubles {
     std::mutex mutex;
     std::vector<fs::path> failing;
     std::deque<fs::path> untold;
-    std::function<void()> keep;
+    std::map<fs::path, std::function<void()>> keep;
 };
+
+/// A folder as the parent of a file in it is named, however it was written: "data/" and "data" are one.
+fs::path asParent(const fs::path& folder) {
+    return (folder.lexically_normal() / "file").parent_path();
+}
 
 Troubles& troubles() {
     static Troubles all;
@@ -34,10 +40,10 @@ void forget() {
     all.untold.clear();
 }
 
-void guard(std::function<void()> keep) {
+void guard(const fs::path& folder, std::function<void()> keep) {
     Troubles& all = troubles();
     const std::lock_guard lock(all.mutex);
-    all.keep = std::move(keep);
+    all.keep.insert_or_assign(asParent(folder), std::move(keep));
 }
 
 bool write(const fs::path& file, const std::function<void()>& write) {
@@ -45,7 +51,7 @@ bool write(const fs::path& file, const std::function<void()>& write) {
     std::function<void()> keep;
     {
         const std::lock_guard lock(all.mutex);
-        keep = all.keep;
+        if (const auto held = all.keep.find(asParent(file.parent_path())); held != all.keep.end()) keep = held->second;
     }
     std::optional<std::string> reason;
     try {

@@ -10,9 +10,9 @@
 
 namespace ringlight::SideFiles {
 
-/// What each write runs first while a folder is held: the lock's `keep`, so that a folder removed is made and locked
-/// again, and one that another copy of the game has taken is written no more. Empty when no folder is held.
-void guard(std::function<void()> keep);
+/// What each write of a file in `folder` runs first while the folder is held: the lock's `keep`, so that a folder
+/// removed is made and locked again, and one that another copy of the game has taken is written no more.
+void guard(const std::filesystem::path& folder, std::function<void()> keep);
 /// Runs a write of `file`, and keeps its outcome. True when it worked; a std::system_error that it throws is reported.
 /// Nothing is written, or told, in a folder taken by another copy, since the window says that already. Any thread.
 bool write(const std::filesystem::path& file, const std::function<void()>& write);

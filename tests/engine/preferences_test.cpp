@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/storage/side_files.h"
 #include "support/temp_folder.h"
 
 namespace ringlight {
@@ -204,6 +205,19 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheLastGoodOneUsed) {
     }
 }
 
+TEST_F(PreferencesTest, ADamagedFileIsKeptUnderANameThatNothingHoldsNotEvenALinkToNothing) {
+    store("good");
+    std::filesystem::remove(lastGood);
+    std::string damaged = readFile(file).value();
+    for (auto at = damaged.find("good"); at != std::string::npos; at = damaged.find("good")) damaged[at + 3] = 'e';
+    std::ofstream(file) << damaged;
+    const auto taken = folder.path() / "preferences.damaged-1.json";
+    std::filesystem::create_symlink("gone.json", taken);
+    EXPECT_EQ(reload(), "gooe");
+    EXPECT_EQ(std::filesystem::read_symlink(taken), "gone.json");
+    EXPECT_EQ(readFile(folder.path() / "preferences.damaged-2.json"), damaged);
+}
+
 TEST_F(PreferencesTest, AValueOfTheWrongKindReadsAsItsDefaultAndTheFileIsCopied) {
     const std::string damaged =
         R"({"rate": "yes", "list": [1], "kept": 2, "huge": 18446744073709551615, "far": -1e300})";
@@ -344,6 +358,22 @@ TEST_F(PreferencesTest, AFolderThatIsTakenOrCannotBeMadeIsRefused) {
     EXPECT_NO_THROW(second.open(folder.path()));
 }
 
+TEST_F(PreferencesTest, NoFileBesideTheSaveIsWrittenInAFolderThatAnotherCopyHasTaken) {
+    // As a player may type it, and beside another folder in use.
+    Preferences mine;
+    mine.open(folder.path().string() + "/mine/");
+    const TempFolder elsewhere;
+    Preferences other;
+    other.open(elsewhere.path());
+    std::filesystem::remove_all(folder.path() / "mine");
+    const FolderLock otherCopy(folder.path() / "mine");
+
+    const auto beside = folder.path() / "mine" / "notifications.json";
+    EXPECT_FALSE(SideFiles::write(beside, [&] { writeFileAtomically(beside, "[]"); }));
+    EXPECT_FALSE(std::filesystem::exists(beside));
+    EXPECT_THAT(SideFiles::failing(), testing::IsEmpty()) << "the window tells of the folder instead";
+}
+
 /// As a game measures a copy: by its level. A value "torn" is damage that only the game's own readers can see.
 CopyReading byLevel(const PreferenceValues& values) {
     const auto level = values.find("level");
@@ -471,6 +501,18 @@ TEST_F(ChoosingACopy, AFileWithoutItsCheckBesideACheckedCopyOrFoundDamagedByItsO
         {"both before the check, both found damaged", unchecked(torn), unchecked(torn), 1},
         {"both before the check, the file whole", unchecked(beforeTheCheck), unchecked(torn), 20, false, true},
         {"the file alone before the check", unchecked(beforeTheCheck), "", 20, false, false},
+    };
+    for (const Case& each : cases) expect(each);
+}
+
+TEST_F(ChoosingACopy, ALastGoodCopyLeftBehindByItsFailedWritesIsWeighedAgainstTheDamagedFile) {
+    const Case cases[]{
+        {"a byte changed in the file, the last good copy some writes behind", replaced(checked(20), "eng", "enf"),
+         checked(19), 20, true, false},
+        {"the level cut in the file, the last good copy some writes behind", replaced(checked(20), ": 20", ": 2"),
+         checked(19), 19, true, false},
+        {"a byte of the file's check changed, the last good copy written with it",
+         replaced(checked(20), R"("fnv1a": ")", R"("fnv1a": "0)"), checked(20), 20, true, false},
     };
     for (const Case& each : cases) expect(each);
 }

@@ -10,6 +10,8 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preference_text.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/side_files.h"
+#include "platform/platform.h"
 #include "play/hub_fixture.h"
 #include "support/named_pipe.h"
 
@@ -17,7 +19,9 @@ namespace ringlight {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using Saving = HubPlay;
 
 constexpr std::string_view kNotice = "SavingNotice/viewNotice";
@@ -73,6 +77,28 @@ TEST_F(Saving, OnAFullDiskTheGamePlaysOnSaysSoInTheWindowAndSavesOnceItCan) {
     EXPECT_EQ(progressOnDisk(options.app.dataFolder), Preferences::instance().getString("g"));
 }
 
+TEST_F(Saving, AFileBesideTheSaveWrittenAgainBeforeTheWindowCouldTellOfItIsNotTold) {
+    launch();
+    player(5, 1'000, 0);
+    openHub();
+    const fs::path analytics = options.app.dataFolder / "analytics.jsonl";
+    {
+        const FullDisk full;
+        wallet().add(Money, 250);
+        EXPECT_FALSE(Preferences::instance().flush());
+        Platform::analytics->logEvent("while_the_disk_is_full", {});
+        ASSERT_THAT(SideFiles::failing(), Contains(analytics));
+        game().frame();
+        EXPECT_THAT(game().text("SavingNotice/textNotice"), HasSubstr("can't be saved right now"));
+    }
+    Platform::analytics->logEvent("once_the_disk_is_freed", {});
+    ASSERT_THAT(SideFiles::failing(), Not(Contains(analytics)));
+    EXPECT_TRUE(Preferences::instance().flush());
+    EXPECT_FALSE(game().waitFor(
+        [&] { return game().sees(kNotice) && game().text("SavingNotice/textNotice").starts_with("analytics.jsonl"); },
+        10));
+}
+
 TEST_F(Saving, AFolderRemovedDuringPlayIsMadeAgainWithTheProgress) {
     launch();
     player(5, 1'000, 0);
@@ -95,7 +121,12 @@ TEST_F(Saving, AFolderTakenByAnotherCopyWhileItWasGoneIsToldAndNoLongerWritten) 
     EXPECT_FALSE(Preferences::instance().flush());
     game().frame();
     EXPECT_THAT(game().text("SavingNotice/textNotice"), HasSubstr("Another copy of the game has taken"));
-    EXPECT_FALSE(fs::exists(options.app.dataFolder / "preferences.json"));
+    // The files beside the save are the other copy's now, as much as the save.
+    Platform::analytics->logEvent("after_the_folder_was_taken", {});
+    Platform::notifications->cancelAll();
+    game().wait(1);
+    EXPECT_TRUE(fs::is_empty(options.app.dataFolder));
+    EXPECT_THAT(game().text("SavingNotice/textNotice"), HasSubstr("Another copy of the game has taken"));
 }
 
 TEST_F(Saving, AFileBesideTheSaveThatCannotBeWrittenIsToldAsItselfAndThePlayAndTheSavingGoOn) {

@@ -240,6 +240,7 @@ void FolderLock::keep() {
                         "writes there no more",
                         path_.string()));
     };
+    const std::lock_guard lock(mutex_);
     if (taken_) throw takenError();
     if (isSameFolder(path_, folder_)) return;
     // Removed, or put back by someone else, while the game runs: a lock on the old one keeps nobody out of this one.

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -60,13 +61,14 @@ public:
 
     /// Before each write: a folder removed or replaced since it was locked is made and locked again. Once another copy
     /// has taken it by then, this copy writes there no more: it throws FolderTaken now and at every later call. May run
-    /// on another thread than the one that made the lock.
+    /// on another thread than the one that made the lock, and on several at once.
     void keep();
     /// Whether another copy of the game took the folder while this one had it. Any thread may ask.
     bool isTaken() const { return taken_; }
 
 private:
     std::filesystem::path path_;
+    std::mutex mutex_;
     Descriptor folder_;
     std::atomic<bool> taken_ = false;
 };

@@ -57,8 +57,17 @@ void judge(Copy& copy, bool checkedFolder, const ProgressMeasure& measure) {
     if (copy.measured.damaged && !copy.reading.fault) copy.reading.fault = "some of its progress cannot be read";
 }
 
-/// Of two damaged copies, the one whose values hold more; the file proper, which is the newer, when they hold as much.
-/// Nothing when neither could be read at all.
+/// Whether the last good copy was written together with the damaged file, and so holds what the file held before its
+/// damage. One that could not be written while the file was, which costs no progress, is left behind the file, and is
+/// then no better a copy than the damaged one. A file that carries no check that can be read says nothing of it.
+bool isWrittenWith(const Copy& fallback, const Copy& file) {
+    const std::optional<std::string>& held = file.reading.heldCheck;
+    const std::optional<std::string>& theirs = fallback.reading.heldCheck;
+    return !held || theirs == held || theirs == file.reading.contentCheck;
+}
+
+/// Of two damaged copies, or a damaged file and a last good copy left behind it, the one whose values hold more; the
+/// file proper, which is the newer, when they hold as much. Nothing when neither could be read at all.
 Copy* mostProgress(Copy& file, Copy& fallback) {
     if (!fallback.reading.readable()) return file.reading.readable() ? &file : nullptr;
     if (!file.reading.readable()) return &fallback;
@@ -68,7 +77,12 @@ Copy* mostProgress(Copy& file, Copy& fallback) {
 }  // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& folder, WriteObserver onStep)
-    : folder_(folder), lock_(folder), onStep_(std::move(onStep)) {}
+    : folder_(folder), lock_(std::make_shared<FolderLock>(folder)), onStep_(std::move(onStep)) {
+    // The files beside the save are in the same folder, and held by the same lock while it lasts.
+    SideFiles::guard(folder_, [held = std::weak_ptr(lock_)] {
+        if (const auto lock = held.lock()) lock->keep();
+    });
+}
 
 PreferenceFile::Contents PreferenceFile::load(const ProgressMeasure& measure) {
     Copy file = examine(folder_ / kFile);
@@ -83,7 +97,8 @@ PreferenceFile::Contents PreferenceFile::load(const ProgressMeasure& measure) {
     const bool checkedFolder = file.reading.checked || fallback.reading.checked;
     for (Copy* copy : {&file, &fallback}) judge(*copy, checkedFolder, measure);
 
-    Copy* chosen = file.isSound() ? &file : fallback.isSound() ? &fallback : mostProgress(file, fallback);
+    const bool lastGood = fallback.isSound() && isWrittenWith(fallback, file);
+    Copy* chosen = file.isSound() ? &file : lastGood ? &fallback : mostProgress(file, fallback);
     const bool damaged = file.isDamaged() || fallback.isDamaged();
     for (const Copy* copy : {&file, &fallback}) {
         if (copy != chosen && copy->isDamaged()) setAside(copy->path, copy->reading);
@@ -136,7 +151,7 @@ void PreferenceFile::keepCopy(std::string_view label) {
 void PreferenceFile::write(const PreferenceValues& values) {
     const std::string text = writePreferences(values);
     // The folder may have been removed while the game runs: each write makes it again, and locks it again, if need be.
-    lock_.keep();
+    lock_->keep();
     writeFileAtomically(folder_ / kFile, text, onStep_);
     // The fallback is a second file and not a link, so that damage to one spares the other. The progress is saved
     // once the first is written, so a fallback that cannot be written is told as what it is.
@@ -147,7 +162,8 @@ void PreferenceFile::write(const PreferenceValues& values) {
 fs::path PreferenceFile::unusedName(std::string_view label) const {
     for (int number = 1;; ++number) {
         fs::path name = folder_ / fmt::format("preferences.{}-{}.json", label, number);
-        if (!fs::exists(name)) return name;
+        // Whatever holds a name already, even a link to nothing, is passed over: the copy is never written through it.
+        if (!fs::exists(fs::symlink_status(name))) return name;
     }
 }
 

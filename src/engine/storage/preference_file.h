@@ -1,6 +1,8 @@
 // The preferences on disk: preferences.json, its fallback, and the copies kept of damaged ones.
 #pragma once
 
+#include <memory>
+
 #include "engine/storage/files.h"
 #include "engine/storage/preference_text.h"
 
@@ -12,6 +14,8 @@ public:
 
     /// Locks the folder. Throws std::runtime_error.
     PreferenceFile(const std::filesystem::path& folder, WriteObserver onStep);
+    PreferenceFile(const PreferenceFile&) = delete;
+    PreferenceFile& operator=(const PreferenceFile&) = delete;
 
     /// Goes on from the file, or else from a fallback that passes its check, or else from whichever of the two holds
     /// more progress by `measure`; a damaged file is set aside, or a copy of it kept when it is the one gone on from.
@@ -23,7 +27,7 @@ public:
     /// Throws std::system_error, or FolderTaken once another copy of the game has taken the folder. This and
     /// `isFolderTaken` alone may run on another thread.
     void write(const PreferenceValues& values);
-    bool isFolderTaken() const { return lock_.isTaken(); }
+    bool isFolderTaken() const { return lock_->isTaken(); }
 
 private:
     void setAside(const std::filesystem::path& file, const PreferenceReading& reading) const;
@@ -31,7 +35,8 @@ private:
     std::filesystem::path unusedName(std::string_view label) const;
 
     std::filesystem::path folder_;
-    FolderLock lock_;
+    /// Shared with the guard of the files beside the save, which may outlive this.
+    std::shared_ptr<FolderLock> lock_;
     WriteObserver onStep_;
     std::string loadedText_;
 };

@@ -129,17 +129,17 @@ PreferenceReading readPreferences(const std::string& text) {
     reading.parsed = true;
     json& root = parsed.root;
 
-    std::optional<std::string> check;
     if (const auto held = root.find(kPreferenceCheckKey); held != root.end()) {
         reading.checked = true;
-        check = heldCheck(*held);
+        reading.heldCheck = heldCheck(*held);
         root.erase(held);
     }
+    reading.contentCheck = checkOf(root);
     if (parsed.repeated) {
         reading.fault = fmt::format("it holds \"{}\" twice", *parsed.repeated);
     } else if (parsed.tooDeep) {
         reading.fault = "it is nested deeper than any save";
-    } else if (reading.checked && check != checkOf(root)) {
+    } else if (reading.checked && reading.heldCheck != reading.contentCheck) {
         reading.fault = "its content does not match its check";
     }
     reading.contents = contentsOf(root);

@@ -51,6 +51,10 @@ struct PreferenceReading {
     bool parsed = false;
     /// It carries a check, right or wrong: the folder is one that the check is written in.
     bool checked = false;
+    /// The check that it carries, when that can be read, and the check of what it holds. Two copies written together
+    /// carry the same check, which damage to one of them leaves in one of these two.
+    std::optional<std::string> heldCheck;
+    std::optional<std::string> contentCheck;
 
     /// Whether anything at all could be read of it.
     bool readable() const { return parsed || !contents.values.empty() || !contents.rejected.empty(); }

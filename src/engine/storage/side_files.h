@@ -10,10 +10,14 @@
 
 namespace ringlight::SideFiles {
 
+/// What each write of a file in `folder` runs first while the folder is held: the lock's `keep`, so that a folder
+/// removed is made and locked again, and one that another copy of the game has taken is written no more.
+void guard(const std::filesystem::path& folder, std::function<void()> keep);
 /// Runs a write of `file`, and keeps its outcome. True when it worked; a std::system_error that it throws is reported.
-/// Any thread.
+/// Nothing is written, or told, in a folder taken by another copy, since the window says that already. Any thread.
 bool write(const std::filesystem::path& file, const std::function<void()>& write);
-/// A file that has failed since the window was last asked: each once, in the order that they failed. Any thread.
+/// A file that has failed since the window was last asked and still fails: each once, in the order that they failed.
+/// Any thread.
 std::optional<std::filesystem::path> nextUntold();
 /// The files whose last write failed.
 std::vector<std::filesystem::path> failing();

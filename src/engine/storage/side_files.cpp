@@ -1,9 +1,12 @@
 #include "engine/storage/side_files.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <new>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -26,8 +29,11 @@ fs::path asParent(const fs::path& folder) {
     return (folder.lexically_normal() / "file").parent_path();
 }
 
+/// Never destroyed: the preferences' writer thread may still write a file beside the save while the process exits
+/// and its statics go.
 Troubles& troubles() {
-    static Troubles all;
+    alignas(Troubles) static std::array<std::byte, sizeof(Troubles)> storage;
+    static Troubles& all = *new (storage.data()) Troubles;
     return all;
 }
 
